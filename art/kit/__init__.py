@@ -1,0 +1,5 @@
+"""The drawing kit."""
+
+from kit.canvas import picture
+
+__all__ = ["picture"]
