@@ -1,0 +1,13 @@
+// The game's one source of time. The director reads it once a frame; tests put a stepped clock in its place.
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace lantern {
+
+/// Answers the seconds since some fixed moment.
+using Clock = Callback<double()>;
+
+double steadySeconds();
+
+} // namespace lantern

@@ -1,0 +1,67 @@
+// Hands what the player does to the listeners: first those of a negative fixed priority, lowest first; then those of
+// the running scene's nodes, from the topmost node down and on one node in the order added; then the other fixed ones.
+// The shell feeds it between frames. There is one, reached through `input()`.
+#pragma once
+
+#include "engine/input/Listeners.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace lantern {
+
+class Input {
+public:
+    /// The listener is not kept alive; it stops hearing when its holder lets go of it.
+    void addListener(Listener* listener, int priority);
+    /// Tells the EventListeners of this name at once.
+    void post(std::string_view eventName, void* userData = nullptr);
+    /// From inside a callback: the listeners that come later do not hear the present event.
+    void stopPropagation() { propagating_ = false; }
+
+    void setAccelerometerEnabled(bool enabled) { accelerometerEnabled_ = enabled; }
+    bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
+
+    /// Switching off cancels the touches in flight. Posted events are always heard.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    // What the shell reports. Locations are world coordinates; a finger that is not down is ignored.
+    void touchBegan(int finger, Vec2 location);
+    void touchMoved(int finger, Vec2 location);
+    void touchEnded(int finger, Vec2 location);
+    void touchCancelled(int finger);
+    void cancelAllTouches();
+    void keyReleased(Key key);
+    void accelerated(const Acceleration& acceleration);
+
+private:
+    struct FixedListener {
+        Weak<Listener> listener;
+        int priority = 0;
+    };
+
+    struct Finger {
+        Touch touch;
+        std::vector<Weak<TouchListener>> claimants;
+    };
+
+    using TouchPhase = Callback<void(const Touch&)> TouchListener::*;
+
+    template <class Kind>
+    std::vector<Weak<Kind>> listenersInOrder();
+    template <class Kind, class Tell>
+    void tell(const std::vector<Weak<Kind>>& listeners, Tell tellOne);
+    void report(const Finger& finger, TouchPhase phase);
+
+    std::vector<FixedListener> fixedListeners_;
+    std::map<int, Finger> fingers_;
+    bool enabled_ = true;
+    bool accelerometerEnabled_ = false;
+    bool propagating_ = true;
+};
+
+Input& input();
+
+} // namespace lantern
