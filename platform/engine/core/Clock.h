@@ -10,4 +10,7 @@ using Clock = Callback<double()>;
 
 double steadySeconds();
 
+/// Frame times add up with rounding errors; a moment this close counts as reached.
+constexpr double timeTolerance = 1e-7;
+
 } // namespace lantern

@@ -27,6 +27,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
+    /// Whether the finger with this Touch::id is on the screen.
+    bool isFingerDown(int finger) const { return fingers_.contains(finger); }
+
     // What the shell reports. Locations are world coordinates; a finger that is not down is ignored.
     void touchBegan(int finger, Vec2 location);
     void touchMoved(int finger, Vec2 location);

@@ -25,6 +25,7 @@ public:
     /// Draws the present state again without advancing it.
     void draw();
     void setClock(Clock clock);
+    double now() const { return clock_(); }
     double frameInterval() const { return frameInterval_; }
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }
 
@@ -62,6 +63,7 @@ private:
     void advance(double seconds);
     void beginSceneChange();
     void completeSceneChange();
+    static void dispose(Ref<Scene> scene);
 
     Clock clock_ = steadySeconds;
     std::optional<double> lastFrameTime_;

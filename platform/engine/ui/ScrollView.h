@@ -22,7 +22,7 @@ public:
     void setDirection(Direction direction) { direction_ = direction; }
     /// Switching off also stops the coasting.
     void setInertiaEnabled(bool enabled);
-    bool isCoasting() const { return !dragging_ && velocity_ != Vec2{}; }
+    bool isCoasting() const { return !hasFinger() && velocity_ != Vec2{}; }
 
     /// Holds the content. Its size and its position, that of its bottom-left corner, are set directly.
     Node& container() const { return *container_; }
@@ -33,12 +33,12 @@ protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void coast(double seconds);
     void scrollBy(Vec2 offset);
 
     Ref<Node> container_;
     Direction direction_ = Direction::vertical;
     bool inertiaEnabled_ = true;
-    bool dragging_ = false;
     Vec2 draggedThisFrame_;
     Vec2 velocity_;
 };

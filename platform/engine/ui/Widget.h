@@ -36,11 +36,13 @@ protected:
     /// What a subclass does with a touch that it has claimed, before `onTouch` hears of it.
     virtual void touched(TouchEvent /*event*/, const Touch& /*touch*/) {}
     /// Whether a finger is down on the widget and has not slid off it.
-    bool isHeld() const { return finger_ && fingerInside_; }
+    bool isHeld() const { return hasFinger() && fingerInside_; }
+    bool hasFinger() const;
 
     void onExit() override { finger_.reset(); }
 
 private:
+    bool isTouchedBy(const Touch& touch) const;
     bool claim(const Touch& touch);
     void follow(const Touch& touch);
     void letGo(const Touch& touch, bool lifted);
