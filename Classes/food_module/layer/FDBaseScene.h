@@ -1,0 +1,90 @@
+// The layer that every kitchen step and nearly every screen derives from: a background, a content layer for the
+// props and the menu on top. Its scene owns it. A subclass's `init` runs this one first.
+//
+// A step says that the child may go on with `menuLayer->showNextButton()`. Each press of that button runs the next
+// stage added with `addStep`, and `onNextScene` once none is left.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "food_module/layer/FDMenuLayer.h"
+#include "food_module/services/ActionDirection.h"
+
+namespace lantern {
+
+class Sprite;
+
+/// Whether a node joins the scene's registered nodes, which a step moves or fades as a group.
+enum class Register { no, yes };
+
+class FDBaseScene : public Layer {
+public:
+    /// Any negative z leaves a node the z that it has.
+    static constexpr int ownZ = -1;
+
+    /// Switches the accelerometer off. That is at the end of the fade, well after the next screen's `init`.
+    ~FDBaseScene() override;
+    bool init() override;
+
+    Callback<> onNextScene;
+    Callback<> onPreviousScene;
+    Ref<Layer> contentLayer;
+    Ref<FDMenuLayer> menuLayer;
+    Ref<Sprite> backgroundSprite;
+    /// For a subclass to set while it wants no touches; the base never reads it.
+    bool isBusy = false;
+
+    double getDesignOffsetX() const { return designOffset_.x; }
+    double getDesignOffsetY() const { return designOffset_.y; }
+
+    /// A stage without a name is named by the number of stages before it.
+    void addStep(Callback<> stage, std::string name = {});
+    /// Later stages move up; the index of the next one to run stays.
+    void removeStep(std::string_view name);
+    const Callback<>* getStep(std::string_view name) const;
+
+    void setBackground(std::string_view file);
+    /// Hands the node back: `bowl_ = addChildToContentLayer(FDNodeBowl::create(back, front), 2);`
+    template <class T>
+    T* addChildToContentLayer(const Ref<T>& node, int z = ownZ, Register registered = Register::no)
+    {
+        addContent(node, z, registered);
+        return node.get();
+    }
+    /// Never null: a picture that cannot be loaded gives an empty sprite.
+    Sprite* addSpriteToContentLayer(std::string_view file, Vec2 position, int z = ownZ,
+                                    Register registered = Register::no);
+    Sprite* addAndMoveSpriteInScene(std::string_view file, Vec2 target, ActionDirection side, Callback<> done = {});
+
+    Node* getChildInContentLayer(std::string_view name) const { return contentLayer->childNamed(name); }
+    Node* getChildInContentLayer(int tag) const { return contentLayer->childTagged(tag); }
+    void removeChildInContentLayer(std::string_view name);
+    void removeChildInContentLayer(int tag);
+    void removeAllChidrenInContentLayer() { contentLayer->removeAllChildren(); }
+    void removeChidrenInContentLayerExcept(const std::vector<Ref<Node>>& kept);
+
+    /// The list keeps its nodes alive, also those that have left the scene.
+    std::vector<Ref<Node>>& getRegisterNodes() { return registerNodes_; }
+    void setRegisterNodesVisible(bool visible);
+    void removeRegisterNodes();
+
+    /// Offers two tools, each on its panel, and runs the callback of the one that is picked.
+    void showTools(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
+                   std::string_view rightPanel, Callback<> onLeft, Callback<> onRight);
+
+private:
+    struct Step {
+        std::string name;
+        Callback<> run;
+    };
+
+    void addContent(const Ref<Node>& node, int z, Register registered);
+    void runNextStep();
+    void runPreviousStep();
+
+    Vec2 designOffset_;
+    std::vector<Step> steps_;
+    int currentStep_ = 0;
+    std::vector<Ref<Node>> registerNodes_;
+};
+
+} // namespace lantern
