@@ -1,0 +1,46 @@
+// A picture in main memory: four bytes a pixel with straight alpha, row by row from the top.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lantern {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = colors::clear);
+    /// Decodes a PNG or JPEG file. One that is missing or damaged logs an error naming it and gives nothing.
+    static std::optional<Image> load(std::string_view file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    std::span<const Color> pixels() const { return pixels_; }
+    std::span<Color> pixels() { return pixels_; }
+
+    /// The row counts from the top. Outside the picture everything is clear.
+    Color at(int column, int row) const;
+    /// The same for a point of the picture's own space, whose y counts from the bottom.
+    Color colorAt(Vec2 point) const;
+    void set(int column, int row, Color color);
+
+    /// The bytes of a PNG file.
+    std::vector<std::uint8_t> toPng() const;
+    /// Writes a PNG file of this name into the writable folder and drops the older picture from the texture cache.
+    void save(std::string_view file) const;
+
+private:
+    bool contains(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+} // namespace lantern

@@ -1,0 +1,97 @@
+// Draws. Shapes that share a texture and a state are collected and handed to the driver together; nothing waits for
+// the driver except reading pixels. There is one, reached through `renderer()`; until it is started it draws nothing.
+//
+// The eye is in front of the middle of the visible area: depth 0 is drawn point for point, and what comes nearer grows.
+#pragma once
+
+#include "engine/render/Blend.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <span>
+
+namespace lantern {
+
+/// A part of the window, in pixels from its bottom-left corner.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
+struct Vertex {
+    Vec3 position;
+    /// Fractions of the texture's size, from its top-left corner.
+    Vec2 uv;
+    Color color;
+};
+
+/// A shape that lets drawing through where its own alpha is above the threshold or, inverted, everywhere else.
+struct Mask {
+    Callback<> draw;
+    double alphaThreshold = 0.5;
+    bool inverted = false;
+};
+
+class Renderer {
+public:
+    static constexpr double eyeDistance = 1100;
+
+    Renderer();
+    ~Renderer();
+
+    // For the shell
+    /// Needs a current OpenGL ES 2 context with eight stencil bits. False, with an error, if that cannot be used.
+    bool start();
+    /// Call it before the context goes away. Textures that were drawn before show nothing afterwards.
+    void shutDown();
+    bool isStarted() const;
+    /// Where the visible area is shown; the rest of the window is black. Unset, it is one pixel a point at the origin.
+    void setViewport(Viewport viewport);
+    /// The viewport's pixels. Call it after the frame is drawn and before the buffers are swapped.
+    Image readFrame();
+
+    // For the director
+    void beginFrame(Size visibleSize);
+    void endFrame();
+    /// Draws what `drawOnTop` has put off so far. The end of a frame or of a canvas's drawing does this too.
+    void drawPostponed();
+
+    // For nodes
+    /// The whole texture, one point a pixel, with its bottom-left corner at the origin of the state's space.
+    void drawPicture(const Texture& texture, const DrawState& state, Blend blend = Blend::normal);
+    /// A part of it, in pixels from its top-left corner, stretched over the target. A negative target size mirrors.
+    void drawPicture(const Texture& texture, const Rect& part, const Rect& target, const DrawState& state,
+                     Blend blend = Blend::normal);
+    /// Three vertices a triangle, seen from both sides; a null texture is plain white. The state tints their colours.
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const DrawState& state,
+                       Blend blend = Blend::normal);
+    /// In the state's tint.
+    void fillRect(const Rect& rect, const DrawState& state);
+    /// Puts the drawing off until the rest is done; the lowest z goes first. It is not clipped.
+    void drawOnTop(double globalZ, Callback<> draw);
+
+    /// Nothing is drawn outside the rectangle until it is popped. Scissors nest.
+    void pushScissor(Rect worldRect);
+    void popScissor();
+    /// Masks nest, eight deep.
+    void drawMasked(const Mask& mask, const Callback<>& drawContent);
+
+    // For canvases (Texture::canvas). These work inside and outside a frame.
+    /// While `draw` runs, the world is the canvas: one point a pixel, the origin at its bottom-left corner.
+    void drawInto(Texture& canvas, const Callback<>& draw);
+    void clear(Texture& canvas, Color color);
+    Image read(Texture& canvas);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+Renderer& renderer();
+
+} // namespace lantern
