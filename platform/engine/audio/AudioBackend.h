@@ -1,0 +1,33 @@
+// What makes the sound for `Audio`: a sound device, or nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lantern {
+
+/// Names one playing of an effect. Ids are not reused, so an old one never touches a newer sound.
+using EffectId = int;
+constexpr EffectId noEffect = 0;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    /// Both are given the full path of a file that exists, and answer false if it is damaged.
+    virtual bool playEffect(EffectId id, const std::string& path, bool loop) = 0;
+    virtual bool playMusic(const std::string& path, bool loop) = 0;
+
+    virtual void setEffectPaused(EffectId id, bool paused) = 0;
+    virtual void stopEffect(EffectId id) = 0;
+    virtual void stopAllEffects() = 0;
+    /// A paused effect counts as playing.
+    virtual bool isEffectPlaying(EffectId id) const = 0;
+};
+
+/// Plays nothing: an effect is over at once, unless it loops.
+std::unique_ptr<AudioBackend> silentBackend();
+/// Plays on the sound device. Without one it logs a warning and answers the silent back end.
+std::unique_ptr<AudioBackend> deviceBackend();
+
+} // namespace lantern

@@ -1,0 +1,133 @@
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundCache.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
+
+namespace lantern {
+namespace {
+
+constexpr int channelCount = 32;
+constexpr int bufferFrames = 1024;
+constexpr std::size_t decodedBudget = std::size_t{24} << 20;
+
+int repeats(bool loop)
+{
+    return loop ? -1 : 0;
+}
+
+class DeviceBackend : public AudioBackend {
+public:
+    DeviceBackend() { Mix_AllocateChannels(channelCount); }
+
+    ~DeviceBackend() override
+    {
+        std::ranges::for_each(channels_, &Channel::clear);
+        music_.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool playEffect(EffectId id, const std::string& path, bool loop) override
+    {
+        clearEndedChannels();
+        auto samples = cache_.get(path);
+        if (!samples)
+            return false;
+
+        // A free channel, or else that of the oldest effect; a loop is the last to give way.
+        const auto channel =
+            std::ranges::min_element(channels_, {}, [](const Channel& c) { return std::tie(c.loop, c.id); });
+        channel->clear();
+        channel->id = id;
+        channel->loop = loop;
+        channel->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->values.data()), samples->bytes()));
+        channel->samples = std::move(samples);
+        Mix_PlayChannel(static_cast<int>(channel - channels_.begin()), channel->chunk.get(), repeats(loop));
+        return true;
+    }
+
+    bool playMusic(const std::string& path, bool loop) override
+    {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music)
+            return false;
+        music_.reset(music);
+        return Mix_PlayMusic(music, repeats(loop)) == 0;
+    }
+
+    void setEffectPaused(EffectId id, bool paused) override
+    {
+        if (const auto channel = channelOf(id))
+            paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    }
+
+    void stopEffect(EffectId id) override
+    {
+        if (const auto channel = channelOf(id))
+            channels_[*channel].clear();
+    }
+
+    void stopAllEffects() override { std::ranges::for_each(channels_, &Channel::clear); }
+    bool isEffectPlaying(EffectId id) const override { return channelOf(id).has_value(); }
+
+private:
+    struct Channel {
+        EffectId id = noEffect;
+        bool loop = false;
+        std::shared_ptr<Samples> samples;
+        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+
+        void clear()
+        {
+            // Freeing the chunk halts it; only then may its samples go.
+            chunk.reset();
+            *this = {};
+        }
+    };
+
+    std::optional<int> channelOf(EffectId id) const
+    {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            if (channels_[channel].id == id && Mix_Playing(channel))
+                return channel;
+        }
+        return std::nullopt;
+    }
+
+    void clearEndedChannels()
+    {
+        for (int channel = 0; channel < channelCount; ++channel) {
+            if (!Mix_Playing(channel))
+                channels_[channel].clear();
+        }
+    }
+
+    SoundCache cache_{decodedBudget};
+    std::array<Channel, channelCount> channels_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+};
+
+} // namespace
+
+std::unique_ptr<AudioBackend> deviceBackend()
+{
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // No change of format is allowed, so SDL converts for the device and the samples are played as they are.
+    if (hasDriver && Mix_OpenAudioDevice(Samples::rate, AUDIO_S16SYS, Samples::channels, bufferFrames, nullptr, 0) == 0)
+        return std::make_unique<DeviceBackend>();
+
+    logWarning("No sound device ({}); playing without sound", SDL_GetError());
+    if (hasDriver)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return silentBackend();
+}
+
+} // namespace lantern
