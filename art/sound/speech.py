@@ -1,0 +1,54 @@
+"""Turns text into speech: Festival works out the sounds and their stress, and hts_engine says them."""
+
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+
+from pipeline import cached
+from sound.dsp import RATE, band, faded, trimmed
+
+VOICE = "cmu_us_slt_arctic_hts"
+VOICE_FILE = f"/usr/share/festival/voices/us/{VOICE}/hts/{VOICE}.htsvoice"
+VOICE_RATE = 32000
+
+# Festival spends most of a short run clearing its default heap, which is ten times this.
+_HEAP_CELLS = 1_000_000
+# How much wider than recorded the pitch swings, as when reading to a child.
+_LIVELINESS = 1.5
+# In dB: low enough that no speaker clips inside the engine.
+_GAIN = -12
+
+
+@dataclass(frozen=True)
+class Speaker:
+    """One way of using the voice. A `throat` below the recorded 0.45 sounds like a smaller person."""
+
+    semitones: float
+    speed: float
+    throat: float = 0.45
+
+
+def _resampled(signal):
+    length = round(len(signal) * RATE / VOICE_RATE)
+    return np.fft.irfft(np.fft.rfft(signal), length)
+
+
+def _synthesise(text, manner):
+    with tempfile.TemporaryDirectory() as folder:
+        labels, spoken = Path(folder, "line.lab"), Path(folder, "line.raw")
+        analyse = f'(hts_dump_feats (SynthText "{text}") hts_feats_list "{labels}")'
+        festival = ["festival", "--heap", _HEAP_CELLS, "-b", f"(voice_{VOICE})", analyse]
+        engine = ["hts_engine", "-m", VOICE_FILE, *manner, "-or", spoken, labels]
+        for command in (festival, engine):
+            subprocess.run([str(word) for word in command], check=True, capture_output=True)
+        return spoken.read_bytes()
+
+
+def speak(text, speaker):
+    """The text as spoken, with no silence before or after it."""
+    manner = ["-fm", speaker.semitones, "-r", speaker.speed, "-a", speaker.throat, "-jf", _LIVELINESS, "-g", _GAIN]
+    recording = np.frombuffer(cached((VOICE, text, manner), lambda: _synthesise(text, manner)), np.int16) / 32768
+    return faded(trimmed(band(_resampled(recording), 110, 14000), floor=-42), rise=0.005)
