@@ -1,0 +1,51 @@
+// A drag whose release decides between the target and home. Dropped near the target, the owner glides onto it and the
+// component switches itself off; dropped elsewhere, it glides back to where the drag began and cannot be picked up
+// until it is there. `onMoveEnded` fires at every release but the one that starts the glide onto the target.
+#pragma once
+
+#include "engine/action/Action.h"
+#include "food_module/component/FDComponentTouchMove.h"
+
+namespace lantern {
+
+class FDComponentTouchMoveToPosition : public FDComponentTouchMove {
+public:
+    static constexpr const char* componentName = "30FDComponentTouchMoveToPosition";
+
+    /// The target is in world space.
+    static Ref<FDComponentTouchMoveToPosition> create(Vec2 target);
+    explicit FDComponentTouchMoveToPosition(Vec2 target);
+
+    /// Asked before each kind of glide; false leaves the owner where it was dropped. Unset means yes.
+    Callback<bool()> canMoveBack;
+    Callback<bool()> canSnapToTarget;
+    /// Fired as each kind of glide ends.
+    Callback<> onMovedBack;
+    Callback<> onMoveToPositionDone;
+
+    /// How far from the target a drop still counts as near.
+    double getMaxDistanceToPosition() const { return maxDistanceToPosition_; }
+    void setMaxDistanceToPosition(double distance) { maxDistanceToPosition_ = distance; }
+    Vec2 getTargetPosition() const { return targetPosition_; }
+    void setTargetPosition(Vec2 target) { targetPosition_ = target; }
+    /// Home, in the parent's space. It is taken before `onTouchBeganFilter` is asked.
+    Vec2 getOriginalPosition() const { return originalPosition_; }
+    void setOriginalPosition(Vec2 position) { originalPosition_ = position; }
+
+    virtual void moveToPositionDone() { onMoveToPositionDone(); }
+
+protected:
+    bool onTouchBegin(const Touch& touch) override;
+    void onTouchEnd(const Touch& touch) override;
+
+private:
+    void glideToTarget();
+    void glideHome();
+
+    double maxDistanceToPosition_ = 600;
+    Vec2 targetPosition_;
+    Vec2 originalPosition_;
+    ActionId homeGlide_ = 0;
+};
+
+} // namespace lantern
