@@ -41,9 +41,11 @@ protected:
     void update(double seconds) override;
 
 private:
+    Rect measurePictures() const;
+    /// Makes this box around the origin the content, without moving the parts on screen.
+    void setBounds(const Rect& bounds);
     void addStandIn(const Ref<Node>& standIn, std::string_view name);
     void reportMissing(std::string_view kind, std::string_view name) const;
-    void fitAroundPictures();
 
     std::string file_;
     bool loaded_ = false;

@@ -14,12 +14,11 @@ class Sprite;
 
 enum class Property { x, y, rotation, scaleX, scaleY, opacity };
 
-double valueOf(const Node& node, Property property);
-
 /// One number of one node over time.
 struct Track {
     struct Key {
         double time = 0;
+        /// Added to a position or rotation at rest; a factor of the scale at rest; an opacity from 0 to 1.
         double value = 0;
         /// The curve that leads to this key from the one before.
         Easing easing;
@@ -55,6 +54,9 @@ struct Timeline {
     double blendTime = 0;
     std::vector<Track> tracks;
     std::vector<PictureTrack> pictureTracks;
+
+    /// Takes the parts as they stand now for their rest.
+    void takeRestPose();
 };
 
 class TimelinePlayer {

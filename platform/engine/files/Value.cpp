@@ -33,6 +33,21 @@ bool Value::isNull() const
     return std::holds_alternative<std::monostate>(content_);
 }
 
+bool Value::isBool() const
+{
+    return std::holds_alternative<bool>(content_);
+}
+
+bool Value::isList() const
+{
+    return std::holds_alternative<std::shared_ptr<const ValueList>>(content_);
+}
+
+bool Value::isMap() const
+{
+    return std::holds_alternative<std::shared_ptr<const ValueMap>>(content_);
+}
+
 bool Value::isNumber() const
 {
     return std::holds_alternative<double>(content_) || parseNumber(asString());

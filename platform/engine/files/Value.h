@@ -30,6 +30,9 @@ public:
     Value(ValueMap map);
 
     bool isNull() const;
+    bool isBool() const;
+    bool isList() const;
+    bool isMap() const;
     /// True for a number and for a text that spells one.
     bool isNumber() const;
 

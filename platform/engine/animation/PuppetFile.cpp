@@ -1,0 +1,187 @@
+#include "engine/animation/PuppetFile.h"
+
+#include "engine/animation/Bone.h"
+#include "engine/animation/Field.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace lantern {
+namespace {
+
+constexpr int deepestPart = 32;
+constexpr Vec2 middle{0.5, 0.5};
+
+template <class T>
+using Table = std::map<std::string_view, T>;
+
+template <class T>
+T lookUp(const Table<T>& table, const Field& field, std::string_view fallback)
+{
+    const std::string name = field.text(fallback);
+    const bool isKnown = field.require(table.contains(name), fmt::format("is \"{}\", which is unknown", name));
+    return table.at(isKnown ? name : fallback);
+}
+
+Easing readEasing(const Field& field)
+{
+    static const Table<Easing> easings{
+        {"linear", [](double t) { return t; }},
+        {"step", [](double /*t*/) { return 0.0; }},
+        {"sineIn", ease::sineIn},
+        {"sineOut", ease::sineOut},
+        {"sineInOut", ease::sineInOut},
+        {"backIn", ease::backIn},
+        {"backOut", ease::backOut},
+        {"backInOut", ease::backInOut},
+        {"exponentialIn", ease::exponentialIn},
+        {"exponentialOut", ease::exponentialOut},
+        {"exponentialInOut", ease::exponentialInOut},
+        {"bounceOut", ease::bounceOut},
+        {"elasticOut", ease::elasticOut(0.4)},
+    };
+    return lookUp(easings, field, "linear");
+}
+
+Property readProperty(const Field& field)
+{
+    static const Table<Property> properties{
+        {"x", Property::x},           {"y", Property::y},           {"rotation", Property::rotation},
+        {"scaleX", Property::scaleX}, {"scaleY", Property::scaleY}, {"opacity", Property::opacity},
+    };
+    return lookUp(properties, field.required(), "x");
+}
+
+Ref<Node> createPart(const Field& part)
+{
+    const std::string type = part["type"].text("node");
+    const std::string file = part["file"].text();
+    if (type == "sprite")
+        return Sprite::create(file);
+    if (type == "button")
+        return Button::create(file);
+    if (type == "particles")
+        return ParticleSystem::create(file);
+    if (type == "bone") {
+        const Ref<Bone> bone = Bone::create();
+        bone->picture().setPicture(file);
+        bone->picture().setAnchor(part["anchor"].point(middle));
+        return bone;
+    }
+    part["type"].require(type == "node", "is unknown");
+    Ref<Node> node = Node::create();
+    node->setContentSize(part["size"].size());
+    return node;
+}
+
+Ref<Node> readPart(const Field& part, int level)
+{
+    Ref<Node> node = createPart(part);
+    const Vec2 scale = part["scale"].point({1, 1});
+    node->setName(part["name"].text());
+    node->setPosition(part["position"].point());
+    node->setAnchor(part["anchor"].point(middle));
+    node->setScale(scale.x, scale.y);
+    node->setRotation(part["rotation"].number());
+    node->setOpacity(static_cast<int>(std::lround(255 * std::min(part["opacity"].amount(1), 1.0))));
+    node->setCascadeOpacity(true);
+    node->setVisible(part["visible"].flag(true));
+    node->setZ(static_cast<int>(part["z"].number()));
+
+    for (const Field& field : part["children"].elements()) {
+        if (!field.require(level < deepestPart, "is nested too deeply"))
+            break;
+        const Ref<Node> child = readPart(field, level + 1);
+        child->setPosition(child->position() + node->anchorInPoints());
+        node->addChild(child);
+    }
+    return node;
+}
+
+Node* findPart(const std::vector<Ref<Node>>& parts, const Field& field)
+{
+    const std::string name = field.required().text();
+    for (const Ref<Node>& part : parts) {
+        if (Node* found = part->find(name))
+            return found;
+    }
+    field.require(false, fmt::format("\"{}\" is animated but not there", name));
+    return nullptr;
+}
+
+template <class Key>
+std::vector<Key> readKeys(const Field& track, Key (*readKey)(double time, const Field& key))
+{
+    std::vector<Key> keys;
+    for (const Field& key : track["keys"].elements())
+        keys.push_back(readKey(key[0].required().amount(), key));
+    track["keys"].require(std::ranges::is_sorted(keys, {}, &Key::time), "are out of order");
+    return keys;
+}
+
+Track::Key readNumberKey(double time, const Field& key)
+{
+    return {time, key[1].required().number(), readEasing(key[2])};
+}
+
+PictureTrack::Key readPictureKey(double time, const Field& key)
+{
+    return {time, key[1].required().text()};
+}
+
+Sprite* pictureOf(Node* part, const Field& field)
+{
+    auto* bone = dynamic_cast<Bone*>(part);
+    Sprite* sprite = bone ? &bone->picture() : dynamic_cast<Sprite*>(part);
+    field.require(sprite != nullptr, "has no picture to change");
+    return sprite;
+}
+
+Timeline readTimeline(const Field& animation, const std::vector<Ref<Node>>& parts)
+{
+    Timeline timeline;
+    timeline.duration = animation["duration"].required().amount();
+    timeline.loops = animation["loop"].flag();
+    timeline.blendTime = animation["blend"].amount();
+    for (const Field& track : animation["tracks"].elements()) {
+        Node* part = findPart(parts, track["part"]);
+        if (track["property"].text() == "picture")
+            timeline.pictureTracks.push_back({pictureOf(part, track["part"]), {}, readKeys(track, readPictureKey)});
+        else
+            timeline.tracks.push_back({part, readProperty(track["property"]), 0, readKeys(track, readNumberKey)});
+    }
+    return timeline;
+}
+
+} // namespace
+
+std::optional<PuppetFile> PuppetFile::read(std::string_view file)
+{
+    const std::optional<std::string> text = files().read(file);
+    if (!text)
+        return std::nullopt;
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    std::string fault;
+    const Field root(document, fault);
+    root.require(!document.is_discarded(), "is not JSON");
+
+    PuppetFile content;
+    content.size = root["size"].size();
+    for (const Field& part : root["children"].required().elements())
+        content.parts.push_back(readPart(part, 1));
+    for (const Field& animation : root["animations"].members())
+        content.timelines[animation.name()] = readTimeline(animation, content.parts);
+
+    if (fault.empty())
+        return content;
+    logError("{} is damaged: {}", file, fault);
+    return std::nullopt;
+}
+
+} // namespace lantern
