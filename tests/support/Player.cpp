@@ -1,0 +1,211 @@
+#include "support/Player.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+namespace lantern {
+namespace {
+
+constexpr double shakeStrength = 2.5;
+constexpr int framesPerShake = 5;
+constexpr double rubStrokeSeconds = 0.2;
+
+int framesIn(double seconds)
+{
+    return static_cast<int>(std::lround(seconds * Player::framesPerSecond));
+}
+
+} // namespace
+
+Player::Player()
+{
+    director().setClock([this] { return secondsPlayed(); });
+}
+
+Player::~Player()
+{
+    director().setClock(steadySeconds);
+}
+
+void Player::frame()
+{
+    ++frameCount_;
+    if (director().isAnimating())
+        input().accelerated(reading());
+    director().frame(drawsEveryFrame_ ? Director::Drawing::on : Director::Drawing::off);
+    afterFrame();
+}
+
+Acceleration Player::reading() const
+{
+    const double jolt = frameCount_ / framesPerShake % 2 == 0 ? shakeStrength : -shakeStrength;
+    return {lean_, shaking_ ? jolt : 0, -1};
+}
+
+void Player::frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        frame();
+}
+
+void Player::wait(double seconds)
+{
+    frames(framesIn(seconds));
+}
+
+bool Player::waitUntil(const Condition& condition, double patience)
+{
+    for (int framesLeft = framesIn(patience); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        frame();
+    }
+    return true;
+}
+
+void Player::press(Vec2 point, int finger)
+{
+    fingers_[finger] = point;
+    input().touchBegan(finger, point);
+}
+
+void Player::moveFinger(Vec2 point, int finger)
+{
+    if (const auto down = fingers_.find(finger); down != fingers_.end()) {
+        down->second = point;
+        input().touchMoved(finger, point);
+    }
+}
+
+void Player::lift(int finger)
+{
+    if (const auto lifted = fingers_.extract(finger))
+        input().touchEnded(finger, lifted.mapped());
+}
+
+void Player::cancel(int finger)
+{
+    fingers_.erase(finger);
+    input().touchCancelled(finger);
+}
+
+void Player::liftAllFingers()
+{
+    while (!fingers_.empty())
+        lift(fingers_.begin()->first);
+}
+
+void Player::slideTo(Vec2 point, double seconds, int finger)
+{
+    if (!expect(fingers_.contains(finger), "Player", "the finger that slides is not down"))
+        return;
+    const Vec2 start = fingers_[finger];
+    const int steps = std::max(framesIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step) {
+        moveFinger(blend(start, point, static_cast<double>(step) / steps), finger);
+        frame();
+    }
+}
+
+void Player::slideAround(Vec2 centre, double turns, double secondsPerTurn, int finger)
+{
+    if (!expect(fingers_.contains(finger), "Player", "the finger that circles is not down"))
+        return;
+    const Vec2 spoke = fingers_[finger] - centre;
+    const int steps = std::max(framesIn(std::abs(turns) * secondsPerTurn), 1);
+    for (int step = 1; step <= steps; ++step) {
+        moveFinger(centre + spoke.rotated(360 * turns * step / steps), finger);
+        frame();
+    }
+}
+
+void Player::finishGesture()
+{
+    lift();
+    frame();
+}
+
+void Player::tap(Vec2 point)
+{
+    press(point);
+    frame();
+    finishGesture();
+}
+
+void Player::hold(Vec2 point, double seconds)
+{
+    press(point);
+    wait(seconds);
+    finishGesture();
+}
+
+void Player::drag(Vec2 from, Vec2 to, double seconds)
+{
+    press(from);
+    slideTo(to, seconds);
+    finishGesture();
+}
+
+void Player::circle(Vec2 centre, double radius, double turns)
+{
+    press(centre + Vec2{0, radius});
+    slideAround(centre, turns);
+    finishGesture();
+}
+
+void Player::rub(Vec2 from, Vec2 to, int times)
+{
+    press(from);
+    for (int i = 0; i < times; ++i) {
+        slideTo(to, rubStrokeSeconds);
+        slideTo(from, rubStrokeSeconds);
+    }
+    finishGesture();
+}
+
+void Player::shake(double seconds)
+{
+    shaking_ = true;
+    wait(seconds);
+    shaking_ = false;
+}
+
+void Player::pressBack()
+{
+    input().keyReleased(Key::back);
+}
+
+void Player::enterBackground()
+{
+    if (Application* application = Application::current())
+        application->didEnterBackground();
+    else
+        director().stopAnimation();
+}
+
+void Player::enterForeground()
+{
+    if (Application* application = Application::current())
+        application->willEnterForeground();
+    else
+        director().startAnimation();
+}
+
+Image Player::screenshot()
+{
+    director().draw();
+    return renderer().readFrame();
+}
+
+Color Player::pixelAt(Vec2 point)
+{
+    const Image picture = screenshot();
+    return picture.colorAt(point * (picture.width() / director().visibleSize().width));
+}
+
+} // namespace lantern
