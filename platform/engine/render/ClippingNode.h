@@ -11,8 +11,8 @@ public:
     static Ref<ClippingNode> create(const Ref<Node>& stencil = {}, double alphaThreshold = 0.5);
 
     /// Without a stencil nothing is shown or, inverted, everything.
-    void setStencil(const Ref<Node>& stencil);
-    Node* stencil() const { return stencil_; }
+    void setStencil(const Ref<Node>& stencil) { setCompanion(stencil); }
+    Node* stencil() const { return companion(); }
     /// 0 to 1. The stencil is where its alpha is above this.
     void setAlphaThreshold(double threshold) { alphaThreshold_ = threshold; }
     double alphaThreshold() const { return alphaThreshold_; }
@@ -23,7 +23,6 @@ protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;
 
 private:
-    Ref<Node> stencil_;
     double alphaThreshold_ = 0.5;
     bool inverted_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     void set(int column, int row, Color color);
 
     /// The bytes of a PNG file.
-    std::vector<std::uint8_t> toPng() const;
-    /// Writes a PNG file of this name into the writable folder and drops the older picture from the texture cache.
+    std::string toPng() const;
+    /// Writes a PNG file of this name into the writable folder; load it by `files().writablePath(file)`. The texture
+    /// cache forgets the older picture.
     void save(std::string_view file) const;
 
 private:

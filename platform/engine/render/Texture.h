@@ -17,8 +17,7 @@ public:
     static Ref<Texture> create(const Image& image, std::string file = {});
     /// A clear texture that can be drawn into.
     static Ref<Texture> canvas(int width, int height);
-    Texture(Size size, Rect inked, bool opaque, std::unique_ptr<GlTexture> storage, std::string file);
-    ~Texture() override;
+    Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file);
 
     /// The name that it was loaded by; empty for a picture that came from no file.
     const std::string& file() const { return file_; }
@@ -26,13 +25,13 @@ public:
     /// The part outside which everything is clear, in pixels from the top-left corner.
     const Rect& inked() const { return inked_; }
     bool isOpaque() const { return opaque_; }
-    GlTexture& storage() const { return *storage_; }
+    const std::shared_ptr<GlTexture>& storage() const { return storage_; }
 
 private:
     Size size_;
     Rect inked_;
     bool opaque_;
-    std::unique_ptr<GlTexture> storage_;
+    std::shared_ptr<GlTexture> storage_;
     std::string file_;
 };
 

@@ -13,13 +13,6 @@ namespace {
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr double longestStep = 1.0 / 15;
 
-void collectNodes(Node& node, std::vector<Ref<Node>>& nodes)
-{
-    nodes.emplace_back(&node);
-    for (const auto& child : node.children())
-        collectNodes(*child, nodes);
-}
-
 } // namespace
 
 Director& director()
@@ -71,7 +64,7 @@ void Director::advance(double seconds)
     std::vector<Ref<Node>> nodes;
     for (Scene* scene : {leavingScene_.get(), runningScene_.get()}) {
         if (scene)
-            collectNodes(*scene, nodes);
+            scene->collectNodes(nodes);
     }
     std::vector<Ref<RunningAction>> actions;
     for (const auto& node : nodes) {

@@ -165,6 +165,26 @@ Node* Node::findNamed(std::string_view name)
     return nullptr;
 }
 
+void Node::setCompanion(const Ref<Node>& companion)
+{
+    if (Node* old = dependentCompanion()) {
+        keepUntilFrameEnd(old);
+        old->exitScene();
+    }
+    companion_ = companion;
+    if (running_ && dependentCompanion())
+        companion_->enterScene();
+}
+
+void Node::collectNodes(std::vector<Ref<Node>>& nodes)
+{
+    nodes.emplace_back(this);
+    for (const auto& child : children_)
+        child->collectNodes(nodes);
+    if (dependentCompanion())
+        companion_->collectNodes(nodes);
+}
+
 void Node::enterScene()
 {
     if (std::exchange(running_, true))
@@ -176,6 +196,8 @@ void Node::enterScene()
         if (running_ && child->parent_ == this)
             child->enterScene();
     }
+    if (running_ && dependentCompanion())
+        companion_->enterScene();
 }
 
 void Node::exitScene()
@@ -186,6 +208,8 @@ void Node::exitScene()
         if (child->parent_ == this)
             child->exitScene();
     }
+    if (dependentCompanion())
+        companion_->exitScene();
     onExit();
     onExited();
 }
@@ -196,6 +220,8 @@ void Node::cleanUp()
     timers_.clear();
     for (const auto& child : children_)
         child->cleanUp();
+    if (dependentCompanion())
+        companion_->cleanUp();
 }
 
 ActionId Node::run(Action action)

@@ -185,6 +185,10 @@ protected:
     /// Draws the children under the node, the node, then the children over it. Clipping nodes wrap this.
     virtual void drawWithChildren(Renderer& renderer, const DrawState& state);
 
+    /// A node that is no child, yet enters, acts and exits with this one unless it has a parent: a stencil.
+    void setCompanion(const Ref<Node>& companion);
+    Node* companion() const { return companion_; }
+
 private:
     friend class Director;
     friend class Listener;
@@ -196,6 +200,8 @@ private:
 
     Node* findNamed(std::string_view name);
     void insertChild(Ref<Node> child);
+    Node* dependentCompanion() const { return companion_ && !companion_->parent_ ? companion_.get() : nullptr; }
+    void collectNodes(std::vector<Ref<Node>>& nodes);
     void enterScene();
     void exitScene();
     void cleanUp();
@@ -220,6 +226,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    Ref<Node> companion_;
     std::vector<Ref<Component>> components_;
     std::vector<Ref<Listener>> listeners_;
     std::vector<Ref<RunningAction>> actions_;

@@ -1,0 +1,30 @@
+#include "engine/render/ColorLayer.h"
+
+#include "engine/render/Renderer.h"
+
+namespace lantern {
+
+Ref<ColorLayer> ColorLayer::create(Color color)
+{
+    return make<ColorLayer>(color);
+}
+
+Ref<ColorLayer> ColorLayer::create(Color color, Size size)
+{
+    auto layer = create(color);
+    layer->setContentSize(size);
+    return layer;
+}
+
+ColorLayer::ColorLayer(Color color)
+{
+    setColor(color);
+    setOpacity(color.a);
+}
+
+void ColorLayer::draw(Renderer& renderer, const DrawState& state)
+{
+    renderer.fillRect({{}, contentSize()}, state);
+}
+
+} // namespace lantern

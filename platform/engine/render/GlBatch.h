@@ -1,0 +1,78 @@
+// Collects triangles and hands them to OpenGL ES 2 whenever the way of drawing changes. For the renderer's use only;
+// it needs a current context for as long as it lives.
+#pragma once
+
+#include "engine/render/GlTexture.h"
+#include "engine/render/Renderer.h"
+
+#include <array>
+
+namespace lantern {
+
+/// Which pixels a triangle may reach, and whether it colours them or marks them in the stencil buffer.
+struct Pass {
+    enum class Kind { colour, mark };
+
+    /// Null for the window.
+    std::shared_ptr<GlTexture> target;
+    Viewport viewport;
+    Viewport scissor;
+    Kind kind = Kind::colour;
+    /// When colouring, these stencil bits must have this value; when marking, they are given it.
+    unsigned stencilBits = 0;
+    unsigned stencilValue = 0;
+    double alphaThreshold = 0;
+
+    bool operator==(const Pass&) const = default;
+};
+
+/// Projected: x / w and y / w run from -1 to 1 across the viewport. The colour is premultiplied.
+struct GlVertex {
+    float x;
+    float y;
+    float w;
+    float u;
+    float v;
+    Color color;
+};
+
+class GlBatch {
+public:
+    using Triangle = std::array<GlVertex, 3>;
+
+    /// Null, with an error, when the shaders cannot be built.
+    static std::unique_ptr<GlBatch> create();
+    GlBatch() = default;
+    ~GlBatch();
+    GlBatch(const GlBatch&) = delete;
+    GlBatch& operator=(const GlBatch&) = delete;
+
+    /// Sets how the triangles after it are drawn. A null texture is white.
+    void use(const Pass& pass, const std::shared_ptr<GlTexture>& texture, Blend blend);
+    void add(const Triangle& triangle) { triangles_.push_back(triangle); }
+    /// Hands over what is left and leaves the window as the target, ready to be shown.
+    void finishFrame();
+
+    /// The whole target, its stencil too. The colour is premultiplied.
+    void clear(GlTexture* target, Color color);
+    /// The driver's rows as they are, first row first.
+    Image read(GlTexture* target, Viewport area);
+
+private:
+    void flush();
+    void applyPass() const;
+    void applyBlend() const;
+    void applyProgram() const;
+
+    unsigned plainProgram_ = 0;
+    unsigned tintedProgram_ = 0;
+    unsigned markingProgram_ = 0;
+    std::shared_ptr<GlTexture> white_ = std::make_shared<GlTexture>(1, 1, std::vector{colors::white});
+
+    Pass pass_;
+    std::shared_ptr<GlTexture> texture_;
+    Blend blend_ = Blend::normal;
+    std::vector<Triangle> triangles_;
+};
+
+} // namespace lantern

@@ -1,0 +1,40 @@
+// The driver's side of a texture, for the renderer's use only. Its first row is the picture's top, also when it is
+// drawn into, and its alpha is premultiplied. Everything in the driver is made on first use.
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <vector>
+
+namespace lantern {
+
+class GlTexture {
+public:
+    /// Without pixels it is clear.
+    GlTexture(int width, int height, std::vector<Color> pixels = {});
+    ~GlTexture();
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    void bind();
+    /// May change the bound texture, the scissor test and the stencil's write mask.
+    void bindAsTarget(bool withStencil);
+
+    /// The context is about to go, and with it all that was made in it.
+    static void forgetContext();
+
+private:
+    bool isInDriver() const;
+    void upload();
+    void attachStencil();
+
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
+    int context_ = 0;
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned stencil_ = 0;
+};
+
+} // namespace lantern

@@ -1,0 +1,44 @@
+// The world as one drawing sees it, on the window or on a canvas: how points become pixels, what is clipped at the
+// moment, and what waits to be drawn on top. For the renderer's use only.
+#pragma once
+
+#include "engine/render/GlBatch.h"
+
+namespace lantern {
+
+class Stage {
+public:
+    /// A null target is the window.
+    Stage(GlBatch& batch, std::shared_ptr<GlTexture> target, Viewport viewport, Size worldSize);
+
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const DrawState& state, Blend blend);
+
+    void pushScissor(const Rect& worldRect);
+    void popScissor();
+    void drawMasked(const Mask& mask, const Callback<>& drawContent);
+
+    void postpone(double globalZ, Callback<> draw) { postponed_.push_back({globalZ, std::move(draw)}); }
+    void drawPostponed();
+
+private:
+    struct Postponed {
+        double globalZ;
+        Callback<> draw;
+    };
+
+    GlVertex project(Vec3 worldPoint) const;
+    /// The pixels that the vertices span, as far as they are inside the scissor.
+    Viewport pixelsAround(std::span<const GlVertex> vertices) const;
+    void beginMarking(unsigned bit, unsigned value, double alphaThreshold);
+    void unmark(unsigned bit, Viewport area);
+
+    GlBatch& batch_;
+    Pass pass_;
+    Vec2 middle_;
+    Vec2 clipUnitsPerPoint_;
+    Viewport marked_;
+    std::vector<Viewport> outerScissors_;
+    std::vector<Postponed> postponed_;
+};
+
+} // namespace lantern
