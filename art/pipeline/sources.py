@@ -10,7 +10,7 @@ import json
 
 from pipeline.cache import cached, digest
 
-TOOLS = {"build", "sheet", "pipeline", "tests"}
+TOOLS = {"build", "sampler", "sheet", "pipeline"}
 NOT_DATA = {".py", ".md"}
 
 
