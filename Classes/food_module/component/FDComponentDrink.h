@@ -60,7 +60,6 @@ private:
     void finish();
 
     Timer timer_;
-    Ref<Sprite> mask_;
     Ref<Sprite> drinkSprite_;
     Ref<ClippingNode> clippingNode_;
     Ref<TouchListener> touchListener_;

@@ -7,7 +7,7 @@ namespace lantern {
 
 class FDProcessManager : public Object {
 public:
-    static FDProcessManager* getInstance();
+    static FDProcessManager& getInstance();
 };
 
 } // namespace lantern

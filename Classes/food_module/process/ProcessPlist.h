@@ -20,7 +20,7 @@ class ProcessPlist {
 public:
     ProcessPlist(std::string path, Vec2 designOffset);
 
-    bool isSound() const { return sound_; }
+    bool isUsable() const { return usable_; }
     bool has(const std::string& key) const;
 
     std::string text(const std::string& key);
@@ -37,13 +37,13 @@ public:
     void reject(const std::string& key, const std::string& reason);
 
 private:
-    Value value(const std::string& key);
+    const Value& value(const std::string& key);
     void requireFile(const std::string& key, const std::string& name);
 
     std::string path_;
     Vec2 designOffset_;
     ValueMap values_;
-    bool sound_ = true;
+    bool usable_ = true;
 };
 
 } // namespace lantern

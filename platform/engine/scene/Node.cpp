@@ -249,6 +249,12 @@ bool Node::hasActions() const
     return firstWith(actions_, false, &RunningAction::isOver) != nullptr;
 }
 
+bool Node::hasAction(ActionId id) const
+{
+    const RunningAction* action = firstWith(actions_, id, &RunningAction::id);
+    return action && !action->isOver();
+}
+
 void Node::startTimer(std::string_view name, double interval, Timer::Tick tick)
 {
     stopTimer(name);

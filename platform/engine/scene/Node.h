@@ -143,6 +143,8 @@ public:
     void stopAction(ActionId id);
     void stopAllActions();
     bool hasActions() const;
+    /// False once that action has ended or been stopped.
+    bool hasAction(ActionId id) const;
     /// Holds the actions started later too, until the node is resumed or enters the running scene.
     void pauseActions() { paused_ = true; }
     void resumeActions() { paused_ = false; }

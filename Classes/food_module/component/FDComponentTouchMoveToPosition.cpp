@@ -1,0 +1,67 @@
+#include "food_module/component/FDComponentTouchMoveToPosition.h"
+
+#include "engine/action/Actions.h"
+#include "food_module/services/FDTipsManager.h"
+
+namespace lantern {
+namespace {
+
+constexpr double glideSeconds = 0.3;
+
+bool allows(const Callback<bool()>& veto)
+{
+    return !veto || veto();
+}
+
+} // namespace
+
+Ref<FDComponentTouchMoveToPosition> FDComponentTouchMoveToPosition::create(Vec2 target)
+{
+    return make<FDComponentTouchMoveToPosition>(target);
+}
+
+FDComponentTouchMoveToPosition::FDComponentTouchMoveToPosition(Vec2 target) : targetPosition_(target)
+{
+    setName(componentName);
+}
+
+bool FDComponentTouchMoveToPosition::onTouchBegin(const Touch& touch)
+{
+    tips().removeMoveTip();
+    // Half way home the owner's position must not become its new home.
+    if (!owner() || owner()->hasAction(homeGlide_))
+        return false;
+    originalPosition_ = owner()->position();
+    return FDComponentTouchMove::onTouchBegin(touch);
+}
+
+void FDComponentTouchMoveToPosition::onTouchEnd(const Touch& touch)
+{
+    if (!isActive())
+        return;
+    const bool isNear = owner()->worldPosition().distance(targetPosition_) <= maxDistanceToPosition_;
+    // The scene's answer may come with the component taken off its owner.
+    if (allows(isNear ? canSnapToTarget : canMoveBack) && owner()) {
+        if (isNear)
+            glideToTarget();
+        else
+            glideHome();
+    }
+    FDComponentTouchMove::onTouchEnd(touch);
+}
+
+void FDComponentTouchMoveToPosition::glideToTarget()
+{
+    setEnabled(false);
+    const Node* parent = owner()->parent();
+    owner()->run(sequence(moveTo(glideSeconds, parent ? parent->toLocal(targetPosition_) : targetPosition_),
+                          call([self = Ref(this)] { self->moveToPositionDone(); })));
+}
+
+void FDComponentTouchMoveToPosition::glideHome()
+{
+    homeGlide_ = owner()->run(
+        sequence(moveTo(glideSeconds, originalPosition_), call([self = Ref(this)] { self->onMovedBack(); })));
+}
+
+} // namespace lantern
