@@ -33,20 +33,23 @@ public:
 
     void setupMessageUI(std::string_view boxFile, std::string_view yesFile, std::string_view noFile);
     void adjustButtonPosition();
-    /// From the bottom of the box to the buttons, beyond the gap that surrounds them.
+    /// Moves both buttons from where the gaps around them would put them.
     void setButtonOffset(Vec2 offset);
     void setFontColor(Color color);
-    void setFontSize(double size);
+    /// Has no effect; the size is set with `setFontInfo`.
+    void setFontSize(double /*size*/) {}
     /// A line width of 0 leaves the width as it is.
     void setFontInfo(std::string_view fontFile, int size, Color color, double maxLineWidth);
     void show();
 
 private:
-    FDDialogLayer* open(Node* parent, Node& message, Size size, Vec2 messagePosition);
+    FDDialogLayer* open(Node* parent, Node& message, Callback<> yes, Callback<> no, Size size, Vec2 messagePosition,
+                        bool animated);
     void answer(const Callback<>& callback);
 
     Vec2 buttonOffset_{0, 40};
     Size layoutSize_;
+    double maxLineWidth_ = 350;
     bool isAnimated_ = true;
     bool isAnswered_ = false;
 };

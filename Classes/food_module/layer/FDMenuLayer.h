@@ -47,10 +47,12 @@ public:
     void onKeyRelease(Key key);
 
 private:
+    Button* addButton(std::string_view file, Callback<> onPressed);
     Vec2 cornerPosition(CORNER corner, Size button, double heightAtBottom) const;
-    void askToGoHome(Callback<> yes, Callback<> no);
-    void leaveForHome();
-    void stayHere();
+    void askToGoHome(Callback<> onYes, Callback<> onNo);
+    /// Callbacks for the dialog's buttons, which note that it has closed.
+    Callback<> answer(Callback<> also);
+    Callback<> answerThatGoesHome(Callback<> first);
 
     Ref<KeyListener> keyboardListener_;
     bool isDialogShowing_ = false;

@@ -39,6 +39,9 @@ Button* addClickEventToButton(Node* root, std::string_view name, Callback<void(B
 void keepTouchesFromStrips(Button* button);
 /// A black veil that takes every touch below it, those of the item strips too.
 Ref<Node> createMaskLayer(int opacity);
+/// How every dialog comes and goes.
+void springUp(Node* node);
+void shrinkAway(Node* node, Callback<> done);
 /// Springs the dialog up in the middle of the parent, over a mask layer.
 void popDialog(const Ref<Node>& dialog, Node* parent);
 /// Shrinks a dialog of `popDialog`, runs `done`, and removes it with its mask.
@@ -58,7 +61,7 @@ void removeComponent(Node* node, Component* component, Callback<> done = {});
 
 // Pixels
 
-/// Of the node as it is drawn, at a point of its own space; exact for a node that is neither scaled nor turned.
+/// Of the node as it is drawn, children included, at a point of its own space.
 int getAlpha(Node* node, Vec2 point);
 /// The first row or column, seen from that side, that holds a visible pixel, counted from the top left; or -1.
 double getImageBoundary(std::string_view file, ActionDirection side);

@@ -154,6 +154,12 @@ void Input::report(const Finger& finger, TouchPhase phase)
     tell(finger.claimants, [&](TouchListener& listener) { (listener.*phase)(finger.touch); });
 }
 
+void Input::keyPressed(Key key)
+{
+    if (enabled_)
+        tell(listenersInOrder<KeyListener>(), [key](KeyListener& listener) { listener.onPressed(key); });
+}
+
 void Input::keyReleased(Key key)
 {
     if (enabled_)

@@ -36,6 +36,7 @@ public:
     void touchEnded(int finger, Vec2 location);
     void touchCancelled(int finger);
     void cancelAllTouches();
+    void keyPressed(Key key);
     void keyReleased(Key key);
     void accelerated(const Acceleration& acceleration);
 

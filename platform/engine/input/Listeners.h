@@ -65,6 +65,7 @@ public:
 
 class KeyListener : public Listener {
 public:
+    Callback<void(Key)> onPressed;
     Callback<void(Key)> onReleased;
 };
 
