@@ -179,6 +179,13 @@ def wrapped(signal, seconds):
     return np.pad(signal, padding).reshape(-1, length, *signal.shape[1:]).sum(axis=0)
 
 
+def from_rest(loop):
+    """Turns a loop to start at the stillest moment of its first 30 ms. MP3 blurs a file's ends by their loudness."""
+    nearby = np.concatenate([loop[-8:], loop[: samples(0.03)]]) ** 2
+    unrest = np.convolve(nearby.reshape(len(nearby), -1).sum(axis=1), np.hanning(16), "valid")
+    return np.roll(loop, -unrest.argmin(), axis=0)
+
+
 def scatter(rng, seconds, per_second, make):
     """A loop of clips from `make()` at random moments and strengths."""
     count = round(per_second * seconds)

@@ -11,7 +11,7 @@ import numpy as np
 
 from pipeline import asset
 from sound import music
-from sound.dsp import faded, trimmed
+from sound.dsp import faded, from_rest, trimmed
 from sound.mix import ACTION, BACKGROUND, CUE, FANFARE, MUSIC, STEADY, mp3
 from sound.models import dry_goods, liquids, outdoors, signals, stove, utensils
 
@@ -206,7 +206,7 @@ FILES = {f"sound/Sounds/{folder}/{effect.name}.mp3": effect for folder in FOLDER
 
 def record(effect):
     signal = effect.model(np.random.default_rng(zlib.crc32(effect.name.encode())))
-    return mp3(signal if effect.loops else faded(trimmed(signal)), effect.level)
+    return mp3(from_rest(signal) if effect.loops else faded(trimmed(signal)), effect.level)
 
 
 for file, effect in FILES.items():

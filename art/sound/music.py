@@ -43,12 +43,12 @@ def tune(_rng):
     """Loop: the last bar's ringing is mixed onto the first."""
     marimba, bass = (" | ".join(bars) for bars in zip(*(ACCOMPANIMENT[chord] for chord in CHORDS)))
     parts = [
-        Part(midi.KOTO, THEME + TACET + THEME, velocity=100, pan=54),
-        Part(midi.FLUTE, TACET + ANSWER + TACET, velocity=88, pan=70),
-        Part(midi.GLOCKENSPIEL, TACET + TACET + DESCANT, velocity=62, pan=88),
-        Part(midi.MARIMBA, marimba, velocity=72, pan=40),
-        Part(midi.BASS, bass, velocity=84),
-        Part(midi.PERCUSSION, BLOCKS * (len(CHORDS) // 4), velocity=56),
+        Part(midi.KOTO, THEME + TACET + THEME, velocity=112, pan=54),
+        Part(midi.FLUTE, TACET + ANSWER + TACET, velocity=84, pan=70),
+        Part(midi.GLOCKENSPIEL, TACET + TACET + DESCANT, velocity=90, pan=88),
+        Part(midi.MARIMBA, marimba, velocity=82, pan=40),
+        Part(midi.BASS, bass, velocity=70),
+        Part(midi.PERCUSSION, BLOCKS * (len(CHORDS) // 4), velocity=82),
     ]
     return wrapped(midi.render(parts, TEMPO), seconds=len(CHORDS) * 4 * 60 / TEMPO)
 
@@ -57,8 +57,8 @@ def jingle(_rng):
     """A run up the koto that lands on a bright chord."""
     parts = [
         Part(midi.KOTO, "C4 D4 E4 G4 A4 C5 D5 E5 | G5 - A5 - E5 - G5 - | C5+G5+C6 - - - - - - -", velocity=104),
-        Part(midi.GLOCKENSPIEL, ". . . . . . . . | . . . . . . . . | C6 - E6 - G6 - - -", velocity=76),
+        Part(midi.GLOCKENSPIEL, ". . . . . . . . | . . . . . . . . | C6 - E6 - G6 - - -", velocity=100),
         Part(midi.PIZZICATO, "C3 - - - G3 - - - | A3 - - - G3 - - - | C3+G3+E4 - - - - - - -"),
-        Part(midi.PERCUSSION, ". . . . . . . . | tock . tick . tock . tick . | triangle - - - - - - -", velocity=70),
+        Part(midi.PERCUSSION, ". . . . . . . . | tock . tick . tock . tick . | triangle - - - - - - -", velocity=88),
     ]
     return faded(midi.render(parts, tempo=280).mean(axis=1)[: samples(4)], fall=0.8)

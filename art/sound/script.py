@@ -9,9 +9,9 @@ from dataclasses import dataclass
 
 from sound.speech import Speaker
 
-NARRATOR = Speaker(semitones=2, speed=0.9)
-HIGH_CUSTOMER = Speaker(semitones=6, speed=0.95, throat=0.40)
-LOW_CUSTOMER = Speaker(semitones=-4, speed=0.92, throat=0.51)
+NARRATOR = Speaker(semitones=2, speed=0.82)
+HIGH_CUSTOMER = Speaker(semitones=5.5, speed=0.82, throat=0.42)
+LOW_CUSTOMER = Speaker(semitones=-4, speed=0.82, throat=0.49)
 
 
 @dataclass(frozen=True)
@@ -107,7 +107,7 @@ SHARED = [
     line(in_each_dish("selectionbar_chopsticks"), "Pick your chopsticks!", within=1.8),
     line(in_each_dish("selectionbar_tea"), "Pick a cup of tea!", within=1.8),
     # Chopsticks, a tea or, with the noodles, a vegetable.
-    line(in_each_dish("selectionbar_click"), "Good pick!", within=1),
+    line(in_each_dish("selectionbar_click"), "Good choice!", within=1),
     # Leaving the laid table, in three dishes; the question on the next screen follows at once.
     line("friednoodles_well_done sweetandsourchicken_well_done", "Beautiful!", within=1.1),
     # The eat sign, whatever the dish.
@@ -133,7 +133,7 @@ FRIED_RICE = [
     line("friedrice_riceoven_stop", "It's ready! Scoop it into the bowl.", after=0.55),
     line("friedrice_spoon2_spoonrice", "Soft and fluffy! Now let's fry it."),
     line("friedrice_oil_pour", "Good! Now add the rice.", within=2.3),
-    line("friedrice_cookedrice_pour", "Hear it sizzle? Now stir!"),
+    line("friedrice_cookedrice_pour", "Now stir it all around!"),
     # After the first frying and after the last.
     line("friedrice_spatula_stir", "That smells so good! Tap the arrow."),
     line("friedrice_eggs_break", "Three eggs! Now mix them up."),
@@ -165,7 +165,7 @@ SWEET_AND_SOUR_CHICKEN = [
     # so that one waits for this one to end.
     line("sweetandsourchicken_flour_in", "Well done!", within=1),
     line("sweetandsourchicken_bigbowl_shake", "Now shake, shake, shake!", after=0.8),
-    line("sweetandsourchicken_knife_cut2", "Tap to chop!", within=1.5),
+    line("sweetandsourchicken_knife_cut2", "Tap the knife!", within=1.5),
     line("sweetandsourchicken_oil_pour", "Good! Now add the chicken.", within=2.4),
     line("sweetandsourchicken_sugar_pour", "Sugar makes it sweet!", within=1.8),
     line("sweetandsourchicken_ketchup_squeeze", "Ketchup makes it red!", within=1.8),
@@ -192,14 +192,14 @@ FORTUNE_COOKIES = [
     line("fourtunecookie_cookie5_movetoplate", "Just one more!", within=1.8),
     line("fourtunecookie_cookie6_movetoplate", "Six cookies! Time to bake them."),
     line("fourtunecookie_settime_welldone", "The oven is on. Watch them turn golden!"),
-    line("fourtunecookie_oven_stop", "All baked! Now let's draw a lucky note.", within=4, after=0.4),
+    line("fourtunecookie_oven_stop", "They are ready! Now let's draw a note.", within=4, after=0.4),
     line("fortunecookie_notes_dragintocookie_welldone", "A wish in every cookie! Well done!"),
 ]
 
 SERVING = [
-    by_name("eat or serve", "Eat it, or serve it?", within=2),
+    by_name("eat or serve", "Will you eat it, or serve it?", within=2.2),
     by_name("Hello", "Hello, chef!", speaker=LOW_CUSTOMER),
-    by_name("Hi", "Hi there!", speaker=HIGH_CUSTOMER),
+    by_name("Hi", "Hi, how are you?", speaker=HIGH_CUSTOMER),
     by_name("Hi 2", "Hi! I'm hungry!", within=1.8, speaker=HIGH_CUSTOMER),
     by_name("Thank you", "Thank you so much!", within=2.5, speaker=HIGH_CUSTOMER),
     by_name("Not bad", "Not bad at all! Thank you!", within=2.5, speaker=LOW_CUSTOMER),
@@ -222,10 +222,10 @@ LINES = {
 # The children at the end of a meal, each with the second at which it joins in.
 CHEERS = [
     (0.0, Speaker(semitones=8, speed=0.55, throat=0.38), "Yay!"),
-    (0.08, Speaker(semitones=11, speed=0.5, throat=0.35), "Yay!"),
+    (0.08, Speaker(semitones=10, speed=0.5, throat=0.39), "Yay!"),
     (0.2, Speaker(semitones=6, speed=0.65, throat=0.40), "Hooray!"),
-    (0.95, Speaker(semitones=10, speed=1.25, throat=0.36), "Ha ha ha ha!"),
-    (1.25, Speaker(semitones=12, speed=1.35, throat=0.35), "Hee hee hee!"),
+    (0.95, Speaker(semitones=9, speed=1.1, throat=0.40), "Ha ha ha ha!"),
+    (1.25, Speaker(semitones=10, speed=1.2, throat=0.39), "Hee hee hee!"),
     (1.8, Speaker(semitones=8, speed=0.8, throat=0.38), "Yummy!"),
 ]
 

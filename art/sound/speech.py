@@ -7,12 +7,12 @@ from pathlib import Path
 
 import numpy as np
 
-from pipeline import cached
-from sound.dsp import RATE, band, faded, trimmed
+from sound.dsp import RATE, band, faded
 
 VOICE = "cmu_us_slt_arctic_hts"
 VOICE_FILE = f"/usr/share/festival/voices/us/{VOICE}/hts/{VOICE}.htsvoice"
 VOICE_RATE = 32000
+_TIMING_RATE = 10_000_000
 
 # Festival spends most of a short run clearing its default heap, which is ten times this.
 _HEAP_CELLS = 1_000_000
@@ -36,19 +36,28 @@ def _resampled(signal):
     return np.fft.irfft(np.fft.rfft(signal), length)
 
 
+def _without_end_pauses(recording, timings):
+    """Cuts by the engine's own timings: a threshold would also take the faint "f" off "fold"."""
+    starts = [int(phone.split()[0]) * VOICE_RATE // _TIMING_RATE for phone in timings.splitlines()]
+    margin = VOICE_RATE // 50
+    return recording[starts[1] - margin : starts[-1] + margin]
+
+
 def _synthesise(text, manner):
     with tempfile.TemporaryDirectory() as folder:
-        labels, spoken = Path(folder, "line.lab"), Path(folder, "line.raw")
+        labels, timings, spoken = (Path(folder, name) for name in ("line.lab", "line.times", "line.raw"))
         analyse = f'(hts_dump_feats (SynthText "{text}") hts_feats_list "{labels}")'
         festival = ["festival", "--heap", _HEAP_CELLS, "-b", f"(voice_{VOICE})", analyse]
-        engine = ["hts_engine", "-m", VOICE_FILE, *manner, "-or", spoken, labels]
+        engine = ["hts_engine", "-m", VOICE_FILE, *manner, "-od", timings, "-or", spoken, labels]
         for command in (festival, engine):
             subprocess.run([str(word) for word in command], check=True, capture_output=True)
-        return spoken.read_bytes()
+        return _without_end_pauses(np.fromfile(spoken, np.int16), timings.read_text()).tobytes()
 
 
 def speak(text, speaker):
     """The text as spoken, with no silence before or after it."""
     manner = ["-fm", speaker.semitones, "-r", speaker.speed, "-a", speaker.throat, "-jf", _LIVELINESS, "-g", _GAIN]
-    recording = np.frombuffer(cached((VOICE, text, manner), lambda: _synthesise(text, manner)), np.int16) / 32768
-    return faded(trimmed(band(_resampled(recording), 110, 14000), floor=-42), rise=0.005)
+    recording = np.frombuffer(_synthesise(text, manner), np.int16) / 32768
+    voice = band(_resampled(recording), 110, 14000)
+    # The voice is dull as it comes; lifting its consonants carries the words over the music.
+    return faded(voice + band(voice, 2000, 9000), rise=0.01)

@@ -11,6 +11,7 @@ from sound.dsp import (
     flutter,
     noise,
     ring,
+    samples,
     swell,
     together,
     tone,
@@ -54,7 +55,7 @@ def street(rng):
     breeze = noise(rng, STREET_SECONDS, 120, 1400) * flutter(rng, STREET_SECONDS, 0.5, 0.25)
     birds = [(start, rng.uniform(1.2, 2.4) * _birdsong(rng)) for start in (0.7, 1.9, 5.2, 6.1, 9.9)]
     events = wrapped(together(*birds, (2.8, 0.9 * _wind_chimes(rng)), (7.8, _bicycle_bell())), STREET_SECONDS)
-    return _murmur(rng) + 0.4 * breeze + echoing(rng, events, 0.9, wet=0.4, loop=True)
+    return _murmur(rng) + 0.25 * breeze + echoing(rng, events, 0.9, wet=0.4, loop=True)
 
 
 def firework(rng):
@@ -69,4 +70,5 @@ def firework(rng):
 def children_cheer(rng):
     shouts = [(start, unit(speech.speak(text, speaker))) for start, speaker, text in script.CHEERS]
     applause = midi.render([midi.Part(midi.APPLAUSE, "C4 - - - - - - -")], tempo=100).mean(axis=1)
-    return faded(echoing(rng, together(*shouts, (0.1, 0.7 * unit(applause))), 0.5, wet=0.3), fall=0.3)
+    clapping = faded(unit(applause[: samples(2.9)]), fall=1)
+    return echoing(rng, together(*shouts, (0, 0.35 * clapping)), 0.5, wet=0.2)

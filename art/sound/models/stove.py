@@ -69,7 +69,7 @@ def wind_timer(rng):
 
 
 def ding(rng):
-    return together((0, ring(1.4, 1568, BELL)), (0, 0.2 * snap(rng, 2600)))
+    return together((0, ring(1.8, 1568, BELL)), (0, 0.2 * snap(rng, 2600)))
 
 
 def cooker_lid(rng):
