@@ -16,7 +16,7 @@ LOW_CUSTOMER = Speaker(semitones=-4, speed=0.82, throat=0.49)
 
 @dataclass(frozen=True)
 class Line:
-    """`keys` are the sound keys that play it; `sentences` pairs each of its texts with the second at which it starts."""
+    """`keys` are the sound keys that play it; `sentences` pairs each text with the second at which it starts."""
 
     name: str
     keys: tuple[str, ...]
