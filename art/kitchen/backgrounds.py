@@ -144,7 +144,8 @@ def dining_room():
         k.flat(room.band(330, BOTTOM), "#DE7058"),
         panels,
         room.skirting(334, k.GOLD),
-        room.on_wall(wall, k.put(320, 220, outside, frame), room.bunting(-110, (k.RED, k.GOLD, k.JADE))),
+        k.put(320, 220, k.with_shadow(outside, frame, opacity=0.2)),
+        room.on_wall(wall, room.bunting(-110, (k.RED, k.GOLD, k.JADE))),
         [k.put(x, 236, k.glow(0, 0, 90, 90, "#FFF6C8"), k.lantern(38, cord=400)) for x in (52, 588)],
     ]
 

@@ -51,9 +51,9 @@ def pop(time):
     return {0: 0, time: 0, time + 0.4: (1, "backOut")}
 
 
-BROW = part("brow", (80, 44), k.stroke, "M-26 8Q0-14 26 8", k.INK, 15)
+BROW = part("brow", (80, 44), k.stroke, "M-20 6Q0-12 20 6", k.shade(k.DARK_WOOD), 11)
 STAR = part("star", (110, 110), k.star, 52)
-STARS = [(-370, 130), (360, 190), (-260, 320), (400, -40)]
+STARS = [(-370, 130), (360, 190), (-220, 300), (430, -40), (-430, -90)]
 WAGGLE = {1.5: 0, 1.65: 26, 1.8: 0, 1.95: 26, 2.1: 0}
 
 # The screen shows the skeleton at half its size, above the middle.
@@ -67,8 +67,8 @@ skeleton(
             bone(
                 "bun",
                 part("bun", (410, 330), bun, anchor=(0.5, 0.08)),
-                at=(0, -40),
-                children=[bone("left brow", BROW, at=(-70, 162)), bone("right brow", BROW, at=(70, 162))],
+                at=(0, -66),
+                children=[bone("left brow", BROW, at=(-70, 168)), bone("right brow", BROW, at=(70, 168))],
             ),
             bone("front", part("steamer_front", STEAMER.size, STEAMER.front, anchor=STEAMER.anchor)),
             bone("lid", part("lid", (530, 290), lid, anchor=(0.5, 0.35))),

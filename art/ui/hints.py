@@ -21,9 +21,7 @@ def hand():
 
 def ripples(count):
     rings = [k.circle(0, 0, 20 + 14 * i) for i in range(count)]
-    drawing = [
-        [k.stroke(ring, k.ORANGE, 9 - i, 1 - 0.2 * i), k.stroke(ring, k.WHITE, 5 - i)] for i, ring in enumerate(rings)
-    ]
+    drawing = [[k.stroke(ring, k.WHITE, 11 - i), k.stroke(ring, "#FF6A2E", 6 - i)] for i, ring in enumerate(rings)]
     return k.put(
         FINGERTIP[0] - RIPPLE_CENTRE[0], RIPPLE_CENTRE[1] - FINGERTIP[1], k.glow(0, 0, 30, 30, k.GOLD), drawing
     )
@@ -63,7 +61,7 @@ def phone(*screen):
 
 
 def tilt(side):
-    """The device leans to the left (-1) or the right (1), away from a ghost of itself, and what it shows stays level."""
+    """The device leans to the left (-1) or the right (1), away from a ghost of itself; the water in it stays level."""
     water = k.put(0, 2, k.flat(k.rect(-90, 0, 180, 90), k.WATER), k.gleam("M-90 0h180", 3, 0.9), turn=-28)
     ghost = k.rect(-66, -52, 80, 132, 14)
     sweep = k.arrow([k.polar(angle, 168) for angle in k.spread(-98, -62, 6)], k.GOLD, 14)
