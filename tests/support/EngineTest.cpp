@@ -94,8 +94,13 @@ void EngineTest::useBuiltAssets(std::string_view folder)
     const fs::path source = fs::path(builtAssetsFolder()) / folder;
     ASSERT_TRUE(fs::is_directory(source)) << source << " is missing: build the target 'assets'";
     fs::create_directories(assetPath(folder));
-    fs::copy(source, assetPath(folder),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks | fs::copy_options::skip_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path link = assetPath(folder) / entry.path().lexically_relative(source);
+        if (entry.is_directory())
+            fs::create_directories(link);
+        else if (!fs::exists(link))
+            fs::create_symlink(entry.path(), link);
+    }
 }
 
 void EngineTest::expectError(std::string_view text, int times)
