@@ -21,9 +21,6 @@ constexpr int buttonZ = 20;
 constexpr double adDelay = 0.5;
 constexpr int bannerLayout = 167;
 
-/// The home screen asks for its cross-promotion ad once in a run.
-bool homeCrossAdPending = true;
-
 void showCrossAd()
 {
     AdsManager::getInstance().showAds(ADS_TYPE::crossPromotion);

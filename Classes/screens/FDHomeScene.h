@@ -6,6 +6,9 @@
 
 namespace lantern {
 
+/// The home screen asks for its cross-promotion ad once in a run.
+inline bool homeCrossAdPending = true;
+
 class FDHomeScene : public FDBaseScene {
 public:
     static Ref<FDHomeScene> create();
