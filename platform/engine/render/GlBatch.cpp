@@ -35,8 +35,7 @@ constexpr const char* fragmentDeclarations = R"(
     varying vec2 place;
     varying vec4 tint;
 )";
-constexpr const char* plainShader = "void main() { gl_FragColor = texture2D(picture, place); }";
-constexpr const char* tintedShader = "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
+constexpr const char* colouringShader = "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
 constexpr const char* markingShader = R"(
     void main() {
         if (texture2D(picture, place).a * tint.a <= threshold)
@@ -97,9 +96,20 @@ void bindTarget(GlTexture* target, bool withStencil)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool isTinted(const GlBatch::Triangle& triangle)
+/// Whether each pixel that the triangle covers lies exactly on one texel. Blending four texels is then needless, and it
+/// is nearly half the cost of a pixel on a software driver.
+bool isOnTexels(const GlBatch::Triangle& triangle, const Viewport& viewport, Size texels, bool upsideDown)
 {
-    return std::ranges::any_of(triangle, [](const GlVertex& vertex) { return vertex.color != colors::white; });
+    const auto shift = [&](const GlVertex& vertex) {
+        const Vec2 pixel{(1.0 + vertex.x) / 2 * viewport.width,
+                         (upsideDown ? 1.0 + vertex.y : 1.0 - vertex.y) / 2 * viewport.height};
+        return pixel - texels.at({vertex.u, vertex.v});
+    };
+    const Vec2 first = shift(triangle.front());
+    const Vec2 whole{std::round(first.x), std::round(first.y)};
+    constexpr double tolerance = 1.0 / 512;
+    return std::ranges::all_of(
+        triangle, [&](const GlVertex& vertex) { return vertex.w == 1 && shift(vertex).distance(whole) < tolerance; });
 }
 
 } // namespace
@@ -107,8 +117,9 @@ bool isTinted(const GlBatch::Triangle& triangle)
 std::unique_ptr<GlBatch> GlBatch::create()
 {
     auto batch = std::make_unique<GlBatch>();
-    if (!(batch->plainProgram_ = buildProgram(plainShader)) || !(batch->tintedProgram_ = buildProgram(tintedShader)) ||
-        !(batch->markingProgram_ = buildProgram(markingShader)))
+    batch->colouringProgram_ = buildProgram(colouringShader);
+    batch->markingProgram_ = buildProgram(markingShader);
+    if (batch->colouringProgram_ == 0 || batch->markingProgram_ == 0)
         return nullptr;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
@@ -118,8 +129,8 @@ std::unique_ptr<GlBatch> GlBatch::create()
 
 GlBatch::~GlBatch()
 {
-    for (const GLuint program : {plainProgram_, tintedProgram_, markingProgram_})
-        glDeleteProgram(program);
+    glDeleteProgram(colouringProgram_);
+    glDeleteProgram(markingProgram_);
 }
 
 void GlBatch::use(const Pass& pass, const std::shared_ptr<GlTexture>& texture, Blend blend)
@@ -138,7 +149,7 @@ void GlBatch::flush()
         applyPass();
         applyBlend();
         applyProgram();
-        (texture_ ? texture_ : white_)->bind();
+        applyTexture();
 
         const GlVertex& first = triangles_.front().front();
         glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.x);
@@ -181,11 +192,22 @@ void GlBatch::applyBlend() const
 void GlBatch::applyProgram() const
 {
     if (pass_.kind == Pass::Kind::colour) {
-        glUseProgram(std::ranges::any_of(triangles_, isTinted) ? tintedProgram_ : plainProgram_);
+        glUseProgram(colouringProgram_);
     } else {
         glUseProgram(markingProgram_);
         glUniform1f(glGetUniformLocation(markingProgram_, "threshold"), static_cast<float>(pass_.alphaThreshold));
     }
+}
+
+void GlBatch::applyTexture() const
+{
+    const auto isExact = [this](const Triangle& triangle) {
+        return isOnTexels(triangle, pass_.viewport, texture_->size(), pass_.target != nullptr);
+    };
+    if (texture_)
+        texture_->bind(std::ranges::all_of(triangles_, isExact) ? Sampling::nearest : Sampling::smooth);
+    else
+        white_->bind(Sampling::nearest);
 }
 
 void GlBatch::clear(GlTexture* target, Color color)
@@ -197,7 +219,8 @@ void GlBatch::clear(GlTexture* target, Color color)
     glStencilMask(~0U);
     const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Depth is unused, but it shares its memory with the stencil, and to spare it would be slower.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Image GlBatch::read(GlTexture* target, Viewport area)

@@ -63,11 +63,11 @@ private:
     void applyPass() const;
     void applyBlend() const;
     void applyProgram() const;
+    void applyTexture() const;
 
-    unsigned plainProgram_ = 0;
-    unsigned tintedProgram_ = 0;
+    unsigned colouringProgram_ = 0;
     unsigned markingProgram_ = 0;
-    std::shared_ptr<GlTexture> white_ = std::make_shared<GlTexture>(1, 1, std::vector{colors::white});
+    std::shared_ptr<GlTexture> white_ = std::make_shared<GlTexture>(Image(1, 1, colors::white));
 
     Pass pass_;
     std::shared_ptr<GlTexture> texture_;

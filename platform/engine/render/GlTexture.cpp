@@ -11,10 +11,7 @@ int currentContext = 1;
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height, std::vector<Color> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels))
-{
-}
+GlTexture::GlTexture(Image pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels)) {}
 
 GlTexture::~GlTexture()
 {
@@ -35,28 +32,27 @@ bool GlTexture::isInDriver() const
     return context_ == currentContext;
 }
 
-void GlTexture::bind()
+void GlTexture::bind(Sampling sampling)
 {
     if (isInDriver())
         glBindTexture(GL_TEXTURE_2D, texture_);
     else
         upload();
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, sampling == Sampling::smooth ? GL_LINEAR : GL_NEAREST);
 }
 
 void GlTexture::upload()
 {
-    std::vector<Color> pixels = std::exchange(pixels_, {});
-    pixels.resize(static_cast<std::size_t>(width_) * height_, colors::clear);
+    const Image image = pixels_.pixels().empty() ? Image(width_, height_) : std::exchange(pixels_, {});
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
 }
 
 void GlTexture::bindAsTarget(bool withStencil)

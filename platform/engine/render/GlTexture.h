@@ -2,21 +2,21 @@
 // drawn into, and its alpha is premultiplied. Everything in the driver is made on first use.
 #pragma once
 
-#include "engine/core/Color.h"
-
-#include <vector>
+#include "engine/render/Image.h"
 
 namespace lantern {
 
+enum class Sampling { nearest, smooth };
+
 class GlTexture {
 public:
-    /// Without pixels it is clear.
-    GlTexture(int width, int height, std::vector<Color> pixels = {});
+    explicit GlTexture(Image pixels);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    void bind();
+    Size size() const { return {width_, height_}; }
+    void bind(Sampling sampling);
     /// May change the bound texture, the scissor test and the stencil's write mask.
     void bindAsTarget(bool withStencil);
 
@@ -30,7 +30,8 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color> pixels_;
+    /// Until they are handed to the driver.
+    Image pixels_;
     int context_ = 0;
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;

@@ -67,7 +67,7 @@ std::optional<Image> Image::load(std::string_view file)
 
 Color Image::at(int column, int row) const
 {
-    return contains(column, row) ? pixels_[static_cast<std::size_t>(row) * width_ + column] : colors::clear;
+    return contains(column, row) ? pixels_[offsetOf(column, row)] : colors::clear;
 }
 
 Color Image::colorAt(Vec2 point) const
@@ -80,7 +80,7 @@ Color Image::colorAt(Vec2 point) const
 void Image::set(int column, int row, Color color)
 {
     if (contains(column, row))
-        pixels_[static_cast<std::size_t>(row) * width_ + column] = color;
+        pixels_[offsetOf(column, row)] = color;
 }
 
 std::string Image::toPng() const

@@ -24,6 +24,8 @@ public:
     Size size() const { return {width_, height_}; }
     std::span<const Color> pixels() const { return pixels_; }
     std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> row(int index) const { return pixels().subspan(offsetOf(0, index), width_); }
+    std::span<Color> row(int index) { return pixels().subspan(offsetOf(0, index), width_); }
 
     /// The row counts from the top. Outside the picture everything is clear.
     Color at(int column, int row) const;
@@ -39,6 +41,7 @@ public:
 
 private:
     bool contains(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
+    std::size_t offsetOf(int column, int row) const { return static_cast<std::size_t>(row) * width_ + column; }
 
     int width_ = 0;
     int height_ = 0;

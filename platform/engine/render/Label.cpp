@@ -37,10 +37,10 @@ void Label::setMaxWidth(double width)
 
 void Label::typeset()
 {
-    const Image image = typesetText(text_, {fontFile_, fallbackFont, static_cast<int>(std::lround(fontSize_)),
-                                            static_cast<int>(maxWidth_), alignment_ == Alignment::centre});
-    texture_ = Texture::create(image);
+    Image image = typesetText(text_, {fontFile_, fallbackFont, static_cast<int>(std::lround(fontSize_)),
+                                      static_cast<int>(maxWidth_), alignment_ == Alignment::centre});
     setContentSize(image.size());
+    texture_ = Texture::create(std::move(image));
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state)

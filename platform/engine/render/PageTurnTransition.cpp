@@ -1,6 +1,5 @@
 #include "engine/render/PageTurnTransition.h"
 
-#include "engine/action/Easing.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -30,7 +29,7 @@ public:
     Curl(Size page, double progress) : page_(page), across_(Vec2{1, 0}.rotated(blend(firstLean, lastLean, progress)))
     {
         const double gone = Vec2{0, page.height}.dot(across_) - rollRadius - shadowWidth;
-        fold_ = blend(Vec2{page.width, 0}.dot(across_), gone, ease::sineInOut(progress));
+        fold_ = blend(Vec2{page.width, 0}.dot(across_), gone, progress);
     }
 
     double longest() const { return 2 * (page_.width + page_.height); }

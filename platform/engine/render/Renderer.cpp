@@ -91,11 +91,8 @@ Image Renderer::readFrame()
     if (!expect(isStarted(), "Renderer", "there is no frame to read before the start"))
         return {};
     Image image = state_->batch->read(nullptr, state_->frameViewport);
-    const auto row = [&](int index) {
-        return image.pixels().subspan(static_cast<std::size_t>(index) * image.width(), image.width());
-    };
     for (int top = 0; top < image.height() / 2; ++top)
-        std::ranges::swap_ranges(row(top), row(image.height() - 1 - top));
+        std::ranges::swap_ranges(image.row(top), image.row(image.height() - 1 - top));
     return image;
 }
 

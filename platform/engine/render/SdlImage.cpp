@@ -16,10 +16,9 @@ std::optional<Image> imageFromSurface(SDL_Surface* surface)
         return std::nullopt;
 
     Image image(source->w, source->h);
-    const auto width = static_cast<std::size_t>(source->w);
     const auto* line = static_cast<const std::byte*>(source->pixels);
     for (int row = 0; row < source->h; ++row, line += source->pitch)
-        std::memcpy(image.pixels().data() + row * width, line, width * sizeof(Color));
+        std::memcpy(image.row(row).data(), line, image.row(row).size_bytes());
     return image;
 }
 

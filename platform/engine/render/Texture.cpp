@@ -22,7 +22,7 @@ Margins marginsOf(const Image& image)
     const int width = image.width();
     Margins ink{width, image.height(), 0, 0};
     for (int row = 0; row < image.height(); ++row) {
-        const auto line = image.pixels().subspan(static_cast<std::size_t>(row) * width, width);
+        const auto line = image.row(row);
         int first = 0;
         while (first < width && line[first].a == 0)
             ++first;
@@ -39,40 +39,41 @@ Margins marginsOf(const Image& image)
             std::min(ink.bottom + 1, image.height())};
 }
 
+Image trimmed(const Image& image, Margins kept)
+{
+    Image part(kept.right - kept.left, kept.bottom - kept.top);
+    for (int row = kept.top; row < kept.bottom; ++row)
+        std::ranges::copy(image.row(row).subspan(kept.left, part.width()), part.row(row - kept.top).begin());
+    return part;
+}
+
 } // namespace
 
-Ref<Texture> Texture::create(const Image& image, std::string file)
+Ref<Texture> Texture::create(Image image, std::string file)
 {
     if (image.pixels().empty())
-        return create(Image(1, 1), std::move(file));
-
+        image = Image(1, 1);
+    const Size size = image.size();
     const Margins kept = marginsOf(image);
-    const int width = kept.right - kept.left;
-    const int height = kept.bottom - kept.top;
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int row = kept.top; row < kept.bottom; ++row) {
-        const auto line = image.pixels().subspan(static_cast<std::size_t>(row) * image.width() + kept.left, width);
-        pixels.insert(pixels.end(), line.begin(), line.end());
-    }
+    const Rect inked{{kept.left, kept.top}, {kept.right - kept.left, kept.bottom - kept.top}};
+    if (inked.size != size)
+        image = trimmed(image, kept);
 
     bool opaque = true;
-    for (Color& pixel : pixels) {
+    for (Color& pixel : image.pixels()) {
         if (pixel.a != colors::white.a) {
             pixel = premultiplied(pixel);
             opaque = false;
         }
     }
-    return make<Texture>(image.size(), Rect{{kept.left, kept.top}, {width, height}}, opaque,
-                         std::make_shared<GlTexture>(width, height, std::move(pixels)), std::move(file));
+    return make<Texture>(size, inked, opaque, std::make_shared<GlTexture>(std::move(image)), std::move(file));
 }
 
 Ref<Texture> Texture::canvas(int width, int height)
 {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    const Size size{width, height};
-    return make<Texture>(size, Rect{{}, size}, false, std::make_shared<GlTexture>(width, height), std::string());
+    Image blank(std::max(width, 1), std::max(height, 1));
+    const Size size = blank.size();
+    return make<Texture>(size, Rect{{}, size}, false, std::make_shared<GlTexture>(std::move(blank)), std::string());
 }
 
 Texture::Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file)

@@ -14,7 +14,7 @@ class GlTexture;
 
 class Texture : public Object {
 public:
-    static Ref<Texture> create(const Image& image, std::string file = {});
+    static Ref<Texture> create(Image image, std::string file = {});
     /// A clear texture that can be drawn into.
     static Ref<Texture> canvas(int width, int height);
     Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file);

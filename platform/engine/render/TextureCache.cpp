@@ -12,10 +12,10 @@ Ref<Texture> TextureCache::get(std::string_view file)
 {
     if (const auto known = textures_.find(file); known != textures_.end())
         return known->second;
-    const std::optional<Image> image = Image::load(file);
+    std::optional<Image> image = Image::load(file);
     if (!image)
         return nullptr;
-    return textures_[std::string(file)] = Texture::create(*image, std::string(file));
+    return textures_[std::string(file)] = Texture::create(std::move(*image), std::string(file));
 }
 
 void TextureCache::evict(std::string_view file)

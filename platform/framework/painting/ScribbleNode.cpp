@@ -23,7 +23,7 @@ Ref<Texture> roundBrush()
             image.set(column, row, {255, 255, 255, static_cast<std::uint8_t>(255 * cover)});
         }
     }
-    return Texture::create(image);
+    return Texture::create(std::move(image));
 }
 
 } // namespace

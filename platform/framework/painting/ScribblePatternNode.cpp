@@ -20,7 +20,7 @@ Ref<Texture> areaOf(Image pattern, std::optional<Color> color)
 {
     for (Color& pixel : pattern.pixels())
         pixel = pixel.a != 0 && (!color || isAlike(pixel, *color)) ? colors::white : colors::clear;
-    return Texture::create(pattern);
+    return Texture::create(std::move(pattern));
 }
 
 } // namespace

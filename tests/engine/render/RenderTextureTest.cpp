@@ -1,0 +1,60 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/files/Files.h"
+#include "support/Swatches.h"
+
+namespace lantern {
+namespace {
+
+using namespace swatches;
+using RenderTextureTest = EngineTest;
+
+TEST_F(RenderTextureTest, KeepsWhatIsPaintedAndShowsItUprightAroundItsPosition)
+{
+    auto* canvas = scene().add(RenderTexture::create({40.9, 60}));
+    canvas->setPosition({120, 130});
+    // Each brush is gone before the driver has been handed its stamp.
+    canvas->paint(*patch({{0, 0}, {10, 10}}, red));
+    frames(1);
+    canvas->paint(*patch({{0, 0}, {10, 10}}, green), Transform::translation({30, 50}));
+
+    const Image frame = screenshot();
+    EXPECT_EQ(inkIn(frame), Rect({100, 100}, {40, 60}));
+    expectColors(frame, {{{105, 105}, red}, {{135, 155}, green}, {{120, 130}, colors::black}});
+
+    canvas->paint(*patch({{0, 0}, {10, 10}}, blue));
+    canvas->clear();
+    EXPECT_EQ(inkIn(screenshot()), Rect());
+}
+
+TEST_F(RenderTextureTest, ASavedPictureLoadsBackUprightWithStraightAlphaAlsoWithoutAProfile)
+{
+    constexpr Color haze{250, 200, 100, 64};
+    for (const std::string& folder : {sandbox.folder() + "profile", std::string()}) {
+        files().setWritableFolder(folder);
+        const auto canvas = RenderTexture::create({20, 20});
+        canvas->paint(*patch({{0, 10}, {10, 10}}, haze));
+        canvas->paint(*patch({{10, 0}, {10, 10}}, blue));
+        canvas->save("dish.png");
+
+        const std::optional<Image> saved = Image::load(files().writablePath("dish.png"));
+        ASSERT_TRUE(saved);
+        EXPECT_THAT(saved->at(0, 0), isAbout(haze));
+        EXPECT_EQ(saved->at(19, 19), blue);
+        EXPECT_EQ(saved->at(19, 0), colors::clear);
+    }
+}
+
+TEST_F(RenderTextureTest, SavingAgainReplacesThePictureThatSpritesGet)
+{
+    const auto canvas = RenderTexture::create({20, 20});
+    for (const Color color : {red, green}) {
+        canvas->clear(color);
+        canvas->save("dish.png");
+        scene().addChild(Sprite::create(files().writablePath("dish.png")));
+        EXPECT_EQ(pixelAt({5, 5}), color);
+    }
+}
+
+} // namespace
+} // namespace lantern

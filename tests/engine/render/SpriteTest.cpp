@@ -1,0 +1,155 @@
+#include "engine/action/Actions.h"
+#include "engine/files/Files.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/FrameAnimation.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/render/TextureCache.h"
+#include "support/Swatches.h"
+
+#include <SDL_image.h>
+
+namespace lantern {
+namespace {
+
+using namespace swatches;
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, DrawsEveryPixelOfItsPictureInPlaceEvenFarFromTheOrigin)
+{
+    const Image picture = quarters(20, 10);
+    addPicture("quarters.png", picture);
+    auto* strip = scene().add(Node::create());
+    strip->setPosition({-5'000'000.25, 0});
+    strip->add(Sprite::create("quarters.png"))->setPosition({5'000'115.25, 215});
+
+    const Image frame = screenshot();
+    for (int y = -1; y <= picture.height(); ++y) {
+        for (int x = -1; x <= picture.width(); ++x) {
+            const Color drawn = picture.colorAt({x, y});
+            ASSERT_EQ(frame.colorAt({100 + x, 200 + y}), drawn.a == 0 ? colors::black : drawn) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(SpriteTest, FlipsAndShowsAPartWithItsClearMarginInPlace)
+{
+    auto* sprite = scene().add(Sprite::create(Texture::create(quarters(20, 10))));
+    sprite->setAnchor({});
+
+    sprite->setFlippedX(true);
+    expectColors(screenshot(), {{{5, 15}, green}, {{15, 5}, blue}, {{25, 5}, colors::black}});
+    sprite->setFlippedY(true);
+    expectColors(screenshot(), {{{5, 15}, green}, {{15, 25}, blue}, {{5, 5}, colors::black}});
+
+    sprite->setFlippedX(false);
+    sprite->setFlippedY(false);
+    sprite->setTextureRect({{20, 0}, {10, 20}});
+    EXPECT_EQ(sprite->contentSize(), Size(10, 20));
+    EXPECT_EQ(inkIn(screenshot()), Rect({0, 0}, {10, 10}));
+    EXPECT_EQ(pixelAt({5, 5}), green);
+}
+
+TEST_F(SpriteTest, BlendsByAlphaOpacityTintAndMode)
+{
+    scene().addChild(ColorLayer::create(blue));
+    scene().addChild(patch({{0, 0}, {10, 10}}, {255, 0, 0, 128}));
+    scene().add(patch({{10, 0}, {10, 10}}, red))->setOpacity(128);
+    scene().add(patch({{20, 0}, {10, 10}}, colors::white))->setColor(green);
+    scene().add(patch({{30, 0}, {10, 10}}, red))->setBlend(Blend::additive);
+    scene().addChild(ColorLayer::create({0, 0, 0, 0}));
+
+    expectColors(screenshot(),
+                 {{{5, 5}, {128, 0, 127}}, {{15, 5}, {128, 0, 127}}, {{25, 5}, green}, {{35, 5}, {255, 0, 255}}});
+}
+
+TEST_F(SpriteTest, BetweenPixelsItsEdgesAreSmoothedWithoutADarkFringe)
+{
+    scene().addChild(ColorLayer::create(colors::white));
+    auto* sprite = scene().add(Sprite::create(Texture::create(quarters(20, 10))));
+    sprite->setPosition({15.5, 15});
+    expectColors(screenshot(), {{{10, 15}, {255, 127, 127}}, {{20, 15}, {127, 127, 0}}});
+}
+
+TEST_F(SpriteTest, ShowsAJpegButNotHalfOfOne)
+{
+    Image picture = quarters(64);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_RGBA32);
+    IMG_SaveJPG(surface, addFile("whole.jpg", "").c_str(), 100);
+    SDL_FreeSurface(surface);
+    const std::string bytes = files().read("whole.jpg").value();
+    addFile("cut.jpg", bytes.substr(0, bytes.size() - 50));
+
+    scene().add(Sprite::create("whole.jpg"))->setAnchor({});
+    expectColors(screenshot(), {{{8, 56}, red}, {{8, 8}, blue}});
+    EXPECT_FALSE(Image::load("cut.jpg"));
+    expectError("cut.jpg");
+}
+
+TEST_F(SpriteTest, ABadPictureLogsOneErrorAndLeavesItEmpty)
+{
+    const std::string png = quarters(64).toPng();
+    addFile("truncated.png", png.substr(0, png.size() / 2));
+    addFile("garbled.png", "no picture at all");
+    addFile("truncated.jpg", "\xff\xd8\xff\xe0 and no more");
+    addFile("empty.png", "");
+
+    for (const char* file : {"missing.png", "truncated.png", "garbled.png", "truncated.jpg", "empty.png"}) {
+        auto* sprite = scene().add(Sprite::create(file));
+        expectError(file);
+        EXPECT_EQ(sprite->contentSize(), Size()) << file;
+    }
+    EXPECT_EQ(inkIn(screenshot()), Rect());
+}
+
+TEST_F(SpriteTest, TheCacheSharesPicturesAndDropsThoseThatNothingUses)
+{
+    addPicture("kept.png", Size{4, 4});
+    addPicture("dropped.png", Size{4, 4});
+    const auto kept = Sprite::create("kept.png");
+    const Weak<Texture> dropped = textures().get("dropped.png");
+    ASSERT_TRUE(dropped);
+
+    runScreen(Node::create());
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(textures().get("kept.png").get(), kept->texture().get());
+
+    textures().evict("kept.png");
+    EXPECT_NE(textures().get("kept.png").get(), kept->texture().get());
+}
+
+TEST_F(SpriteTest, AFrameAnimationShowsEachPictureEquallyLongAndKeepsTheLast)
+{
+    const std::vector<std::string> names{"1.png", "2.png", "3.png"};
+    for (const std::string& name : names)
+        addPicture(name, Size{4, 4});
+    auto* once = scene().add(Sprite::create());
+    auto* looping = scene().add(Sprite::create());
+    once->run(frameAnimation(0.1, names));
+    looping->run(forever(frameAnimation(0.1, names)));
+
+    wait(0.05);
+    for (const char* name : {"1.png", "2.png", "3.png", "1.png", "2.png"}) {
+        EXPECT_EQ(looping->pictureFile(), name);
+        wait(0.1);
+    }
+    EXPECT_EQ(once->pictureFile(), "3.png");
+}
+
+TEST_F(SpriteTest, AProgressBarFillsFromTheLeftWithoutSqueezingItsPicture)
+{
+    addPicture("bar.png", quarters(100));
+    auto* bar = scene().add(ProgressBar::create("bar.png"));
+    bar->setAnchor({});
+    EXPECT_EQ(inkIn(screenshot()), Rect());
+
+    bar->run(progressTo(0.5, 60));
+    wait(1);
+    EXPECT_DOUBLE_EQ(bar->percent(), 60);
+    const Image frame = screenshot();
+    EXPECT_EQ(inkIn(frame), Rect({0, 0}, {60, 100}));
+    expectColors(frame, {{{45, 75}, red}, {{55, 75}, green}});
+}
+
+} // namespace
+} // namespace lantern
