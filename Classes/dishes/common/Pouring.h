@@ -1,0 +1,23 @@
+// Drag a vessel to its spot, then tilt or tap to pour: the gesture with the hints that go with it.
+#pragma once
+
+#include "food_module/component/FDComponentDragToPour.h"
+
+namespace lantern {
+
+class Node;
+
+/// The points are in world space.
+struct PourSpot {
+    Vec2 position;
+    /// Negative tips the vessel to the left.
+    double angle = 0;
+    Vec2 hintEnd;
+};
+
+/// Shows the drag hint on the scene and makes the vessel draggable; on the spot, the tilt hint leans the way that the
+/// vessel will. `pour` runs once, when the vessel has tipped, and it stays tipped for so many seconds.
+FDComponentDragToPour* awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds,
+                                       Callback<> pour);
+
+} // namespace lantern
