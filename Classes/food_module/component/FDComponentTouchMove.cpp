@@ -29,4 +29,10 @@ void FDComponentTouchMove::onTouchEnd(const Touch& touch)
         onMoveEnded(touch);
 }
 
+void FDComponentTouchMove::onTouchCancel(const Touch& /*touch*/)
+{
+    if (isActive())
+        onMoveCancelled();
+}
+
 } // namespace lantern

@@ -1,5 +1,5 @@
 // Drags its owner with the finger, keeping the owner's anchor point inside the move area. A cancelled touch leaves
-// the owner where it is and reports nothing.
+// the owner where it is and does not count as the end of the move.
 #pragma once
 
 #include "food_module/component/FDComponentTouchBase.h"
@@ -16,6 +16,7 @@ public:
     /// Fires for every move of the finger, whether or not the owner could follow.
     Callback<void(const Touch&)> onMoving;
     Callback<void(const Touch&)> onMoveEnded;
+    Callback<> onMoveCancelled;
 
     /// In world space; the visible area until it is set.
     Rect getMoveArea() const { return moveArea_; }
@@ -27,6 +28,7 @@ public:
 protected:
     void onTouchMove(const Touch& touch) override;
     void onTouchEnd(const Touch& touch) override;
+    void onTouchCancel(const Touch& touch) override;
 
 private:
     Rect moveArea_;

@@ -1,0 +1,90 @@
+#include "screens/ChooseServeOrEat.h"
+
+#include "food_module/Kitchen.h"
+#include "food_module/component/FDComponentTouchClick.h"
+#include "screens/PlatedDish.h"
+#include "screens/ServeScene.h"
+
+#include <map>
+
+namespace lantern {
+namespace {
+
+constexpr int propZ = 3;
+
+void eat()
+{
+    /// By dish code.
+    const std::map<std::string, Callback<>> eatingScenes{};
+    sounds().playSoundWithKey("voice_sweetandsourchicken_well_done_2");
+    if (const auto scene = eatingScenes.find(ChooseServeOrEat::foodName); scene != eatingScenes.end())
+        scene->second();
+}
+
+void serve()
+{
+    ServeScene::foodFile = ChooseServeOrEat::foodFile;
+    openScreen<ServeScene>();
+}
+
+Action swinging()
+{
+    const auto outAndBack = [](double degrees) { return sequence(rotateTo(4, degrees), delay(0.1), rotateTo(4, 0)); };
+    return forever(sequence(outAndBack(-8), outAndBack(8)));
+}
+
+void landEatSign(Sprite& sign)
+{
+    sounds().playSound("eat or serve.mp3");
+    sign.run(swinging());
+    sign.attach(FDComponentTouchClick::create())->onClick = [](const Touch&) { eat(); };
+}
+
+void landServeSign(Sprite& sign)
+{
+    sign.run(sequence(delay(0.3), swinging()));
+    sign.attach(FDComponentTouchClick::create())->onClick = [](const Touch&) { serve(); };
+}
+
+} // namespace
+
+Ref<ChooseServeOrEat> ChooseServeOrEat::create()
+{
+    return make<ChooseServeOrEat>();
+}
+
+bool ChooseServeOrEat::init()
+{
+    if (!FDBaseScene::init())
+        return false;
+    setBackground("ui/choose/bg.jpg");
+    if (foodName != "FC")
+        addChopsticksAndTea();
+    addDish();
+    dropSign("ui/choose/eat_it.png", at(180, 957), 0.3, landEatSign);
+    dropSign("ui/choose/serve_it.png", at(467, 885), 0.5, landServeSign);
+    return true;
+}
+
+void ChooseServeOrEat::addChopsticksAndTea()
+{
+    addSpriteToContentLayer("res/fry rice/24-26/chopsticks_bg.png", at(568, 420), propZ);
+    addSpriteToContentLayer(numbered("res/fry rice/24-26/chopsticks%d.png", chopstickIndex), at(573, 310), propZ);
+    Sprite* cup = addSpriteToContentLayer(numbered("res/fry rice/24-26/tea%d.png", teaIndex), at(128, 410), propZ);
+    fdUtils::showParticle(cup, {cup->contentSize().width / 2, 140}, "particle/smoke1.plist");
+}
+
+void ChooseServeOrEat::addDish()
+{
+    addSpriteToContentLayer(servingPlatePicture, at(320, 317), propZ);
+    addChildToContentLayer(createPlatedDish(foodFile), propZ)->setPosition(at(320, 335));
+}
+
+void ChooseServeOrEat::dropSign(std::string_view file, Vec2 hook, double wait, void (*land)(Sprite&))
+{
+    Sprite* sign = addSpriteToContentLayer(file, {hook.x, contentSize().height + 300 + getDesignOffsetY()}, propZ);
+    sign->setAnchor({0.5, 1});
+    sign->run(sequence(delay(wait), eased(ease::bounceOut, moveTo(0.8, hook)), call([sign, land] { land(*sign); })));
+}
+
+} // namespace lantern
