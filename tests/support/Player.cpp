@@ -177,6 +177,7 @@ void Player::shake(double seconds)
 
 void Player::pressBack()
 {
+    input().keyPressed(Key::back);
     input().keyReleased(Key::back);
 }
 

@@ -5,12 +5,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace lantern {
 
 namespace {
 
 constexpr Size preferredSize{640, 960};
+constexpr int shortestSide = 100;
+constexpr int longestSide = 8192;
 /// Leaves room for a title bar.
 constexpr double shareOfDesktop = 0.9;
 // Widths over heights.
@@ -49,6 +53,15 @@ void requestContext(const ContextAttributes& bits)
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+}
+
+std::optional<int> parseSide(std::string_view digits)
+{
+    int side = 0;
+    const char* end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, side).ptr != end || side < shortestSide || side > longestSide)
+        return std::nullopt;
+    return side;
 }
 
 Size wholePixels(Size size)
@@ -103,6 +116,18 @@ std::unique_ptr<Surface> Surface::openOffscreen(Size size)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     startVideo();
     return std::unique_ptr<Surface>(new Surface("off screen", size));
+}
+
+Size Surface::sizeFromOption(const std::string& text)
+{
+    const std::string_view whole = text;
+    const std::size_t cross = whole.find('x');
+    const auto width = parseSide(whole.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : parseSide(whole.substr(cross + 1));
+    if (!width || !height)
+        stopWithError(fmt::format("\"{}\" is not a size such as 640x960, with sides from {} to {}", text, shortestSide,
+                                  longestSide));
+    return {*width, *height};
 }
 
 Surface* Surface::current()

@@ -33,6 +33,8 @@ public:
     /// one that fits the desktop.
     static std::unique_ptr<Surface> openWindow(const std::string& title, Size size);
     static std::unique_ptr<Surface> openOffscreen(Size size);
+    /// Reads a size such as "640x960" from a command line, and stops the program with a message if it is none.
+    static Size sizeFromOption(const std::string& text);
     /// Null while none is open.
     static Surface* current();
 

@@ -1,0 +1,32 @@
+// Turns the mouse and a touch screen into the game's fingers.
+#pragma once
+
+#include "engine/core/Surface.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace lantern {
+
+class Fingers {
+public:
+    explicit Fingers(const Surface& surface) : surface_(surface) {}
+
+    /// Passes over the events that are not about a finger.
+    void handle(const SDL_Event& event);
+
+private:
+    enum class Phase { down, moved, up };
+
+    void handleMouse(Phase phase, int x, int y) const;
+    void handleTouch(Phase phase, const SDL_TouchFingerEvent& touch);
+    void report(Phase phase, int finger, Vec2 windowFractions) const;
+
+    const Surface& surface_;
+    /// The system's ids of the fingers on the screen; a finger's number follows from its place here.
+    std::vector<std::optional<SDL_FingerID>> touching_;
+};
+
+} // namespace lantern

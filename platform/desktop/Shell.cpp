@@ -1,0 +1,99 @@
+#include "desktop/Shell.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+#include <thread>
+
+namespace lantern {
+namespace {
+
+void handleKey(const SDL_KeyboardEvent& key)
+{
+    if (key.repeat || (key.keysym.sym != SDLK_ESCAPE && key.keysym.sym != SDLK_AC_BACK))
+        return;
+    if (key.state == SDL_PRESSED)
+        input().keyPressed(Key::back);
+    else
+        input().keyReleased(Key::back);
+}
+
+} // namespace
+
+Shell::Shell(Application& application, Surface& surface)
+    : application_(application), surface_(surface), fingers_(surface)
+{
+}
+
+void Shell::run()
+{
+    while (!director().hasEnded()) {
+        handleEvents();
+        if (!inBackground_) {
+            frame();
+            sleepUntilNextFrame();
+        }
+    }
+}
+
+void Shell::handleEvents()
+{
+    SDL_Event event;
+    if (inBackground_ && SDL_WaitEvent(&event))
+        handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+void Shell::handle(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT)
+        director().end();
+    else if (event.type == SDL_WINDOWEVENT)
+        handleWindow(event.window);
+    else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
+        handleKey(event.key);
+    else
+        fingers_.handle(event);
+}
+
+void Shell::handleWindow(const SDL_WindowEvent& event)
+{
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+        setInBackground(true);
+    else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+        setInBackground(false);
+    else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        input().cancelAllTouches();
+}
+
+void Shell::setInBackground(bool inBackground)
+{
+    if (std::exchange(inBackground_, inBackground) == inBackground)
+        return;
+    if (inBackground)
+        application_.didEnterBackground();
+    else
+        application_.willEnterForeground();
+}
+
+void Shell::frame()
+{
+    const Rect area = surface_.viewport();
+    renderer().setViewport({static_cast<int>(area.left()), static_cast<int>(area.bottom()),
+                            static_cast<int>(area.size.width), static_cast<int>(area.size.height)});
+    input().accelerated(accelerometer_.read(director().frameInterval()));
+    director().frame();
+    surface_.present();
+}
+
+void Shell::sleepUntilNextFrame()
+{
+    const std::chrono::duration<double> interval(director().frameInterval());
+    // A frame that came late is not made up for by hurrying the next ones.
+    frameDue_ = std::max(frameDue_ + std::chrono::duration_cast<Time::duration>(interval), Time::now());
+    std::this_thread::sleep_until(frameDue_);
+}
+
+} // namespace lantern

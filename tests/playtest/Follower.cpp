@@ -1,0 +1,107 @@
+#include "playtest/Follower.h"
+
+#include "engine/scene/Director.h"
+#include "food_module/layer/FDDialogLayer.h"
+#include "framework/NUVMoreGameManager.h"
+#include "playtest/ScriptedPlayer.h"
+
+#include <algorithm>
+
+namespace lantern {
+namespace {
+
+/// For a whole scene, in seconds of the game's time.
+constexpr double patience = 300;
+/// How long the next button waits for an optional rule's thing to turn up.
+constexpr double patienceForOptionalRules = 3;
+constexpr double secondsBetweenLooks = 0.1;
+
+} // namespace
+
+Follower::Follower(ScriptedPlayer& player, const std::vector<Rule>& rules, Condition done)
+    : player_(player), rules_(rules), done_(std::move(done)), scene_(director().runningScene()), turns_(rules.size()),
+      lastOptionalTurn_(player.secondsPlayed())
+{
+}
+
+bool Follower::applies(const Rule& rule)
+{
+    return std::ranges::all_of(rule.conditions, [](const Condition& holds) { return holds(); }) && rule.subject.first();
+}
+
+void Follower::run()
+{
+    const double deadline = player_.secondsPlayed() + patience;
+    while (!isOver()) {
+        if (player_.secondsPlayed() > deadline)
+            giveUp();
+        if (closeStrayDialog() || playRound() || isOver())
+            continue;
+        if (ScriptedPlayer::sees(nextButton()) && !isWaitingForOptionalRules())
+            player_.pressNext();
+        else
+            player_.wait(secondsBetweenLooks);
+    }
+}
+
+bool Follower::isOver() const
+{
+    return director().isChangingScene() || director().runningScene() != scene_ || director().hasEnded() || done_();
+}
+
+bool Follower::closeStrayDialog()
+{
+    static const Query noButton = picture("popup_btn_no.png").inside(ofType<FDDialogLayer>());
+    if (NUVMoreGameManager::getInstance().isShowing())
+        player_.tap(director().visibleRect().centre());
+    else if (ScriptedPlayer::sees(noButton))
+        player_.tap(noButton);
+    else
+        return false;
+    return true;
+}
+
+bool Follower::playRound()
+{
+    bool played = false;
+    for (std::size_t index = 0; index < rules_.size() && !isOver(); ++index) {
+        const Rule& rule = rules_[index];
+        const bool wanted = rule.limit ? hasTurnsLeft(index) : !ScriptedPlayer::sees(nextButton());
+        if (!wanted || !applies(rule) || !player_.play(rule, turns_[index]))
+            continue;
+        ++turns_[index];
+        played = true;
+        if (rule.limit)
+            lastOptionalTurn_ = player_.secondsPlayed();
+    }
+    return played;
+}
+
+bool Follower::hasTurnsLeft(std::size_t index) const
+{
+    return turns_[index] < rules_[index].limit.value_or(0);
+}
+
+bool Follower::isWaitingForOptionalRules() const
+{
+    if (player_.secondsPlayed() > lastOptionalTurn_ + patienceForOptionalRules)
+        return false;
+    for (std::size_t index = 0; index < rules_.size(); ++index) {
+        if (hasTurnsLeft(index))
+            return true;
+    }
+    return false;
+}
+
+void Follower::giveUp() const
+{
+    std::string reason = fmt::format("the step is not finished after {} s", patience);
+    for (std::size_t index = 0; index < rules_.size(); ++index) {
+        const Rule& rule = rules_[index];
+        reason += fmt::format("\n  {:4} x {} {}{}", turns_[index], rule.verb, rule.subject.description(),
+                              applies(rule) ? " (applies now)" : "");
+    }
+    player_.fail(reason);
+}
+
+} // namespace lantern

@@ -1,0 +1,79 @@
+#include "app/StartHook.h"
+#include "engine/render/Renderer.h"
+#include "playtest/ScriptedPlayer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace lantern {
+namespace {
+
+template <class Script>
+std::vector<std::string> namesOfAll()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, script] : Script::all())
+        names.push_back(name);
+    return names;
+}
+
+bool run(const RunSettings& settings, const LaunchSettings& launchWith, const Callback<void(ScriptedPlayer&)>& play)
+{
+    launchSettings() = launchWith;
+    lanternKitchenStart(nullptr);
+    Application::current()->initContextAttributes();
+
+    ScriptedPlayer player(settings);
+    player.launch();
+    play(player);
+    const bool passed = player.finish();
+    renderer().shutDown();
+    return passed;
+}
+
+int playtest(int argc, char** argv)
+{
+    RunSettings settings;
+    std::string size = "640x960";
+    std::string tourName;
+    std::vector<std::string> stepNames;
+    bool second = false;
+
+    CLI::App line("Plays Lantern Street Kitchen off screen, by touch.", "playtest");
+    line.require_subcommand(1);
+    CLI::App* tour = line.add_subcommand("tour", "Play a tour from the launch of the game");
+    tour->add_option("NAME", tourName)->required()->check(CLI::IsMember(namesOfAll<Tour>()));
+    CLI::App* step = line.add_subcommand("step", "Open a scene directly and play it; or several, one after the other");
+    step->add_option("CLASS", stepNames)->required()->check(CLI::IsMember(namesOfAll<Step>()));
+    step->add_flag("--second", second, "Play in the style of the second round");
+    for (CLI::App* command : {tour, step}) {
+        command->add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
+        command->add_option("--shots", settings.shotsFolder, "Save numbered screenshots here")->type_name("DIR");
+        command->add_option("--sheet", settings.sheetFile, "Save them reduced, on contact sheets")->type_name("FILE");
+        command->add_option("--seed", settings.seed, "For the game's random generator")->capture_default_str();
+        command->add_flag("--verbose", settings.verbose, "Print each gesture and the developer's log lines");
+    }
+    CLI11_PARSE(line, argc, argv)
+    settings.size = Surface::sizeFromOption(size);
+
+    const auto playSteps = [&](ScriptedPlayer& player) {
+        for (const std::string& name : stepNames) {
+            player.open(name);
+            player.playStep(second ? Style::second : Style::first);
+        }
+    };
+    const Tour* chosen = tour->parsed() ? Tour::all().at(tourName) : nullptr;
+    const bool passed = chosen ? run(settings, chosen->settings, chosen->play) : run(settings, {}, playSteps);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace lantern
+
+int main(int argc, char** argv)
+{
+    // Line by line also into a pipe, so that a crash does not take the run's last words with it.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    return lantern::playtest(argc, argv);
+}
