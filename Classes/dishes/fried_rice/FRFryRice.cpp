@@ -1,0 +1,77 @@
+#include "dishes/fried_rice/FRFryRice.h"
+
+#include "dishes/common/Dish.h"
+#include "dishes/common/Pouring.h"
+#include "food_module/Kitchen.h"
+#include "food_module/node/FDNodeBowl.h"
+
+namespace lantern {
+namespace {
+
+constexpr int bowlZ = 5;
+constexpr double pourSeconds = 0.5;
+
+} // namespace
+
+bool FRFryRice::init()
+{
+    if (!FDBaseScene::init())
+        return false;
+    setBackground("res/bg_cut/bg2.png");
+
+    riceIndex_ = storedPick(dishes::friedRice, "riceIndex", 1);
+    wok_.setUpEmpty(riceAtStage(1), at(326, 360));
+    oil_.bringIn([this] { showRiceBowl(); });
+    return true;
+}
+
+void FRFryRice::showRiceBowl()
+{
+    bowl_ = addChildToContentLayer(
+        FDNodeBowl::create("res/fry rice/6-12/bowl2_0.png", "res/fry rice/6-12/bowl2_1.png"), bowlZ);
+    Sprite* rice = bowl_->addContent(numbered("res/fry rice/6-12/bowl2_rice%d.png", riceIndex_), "rice", 1);
+    fdUtils::changeAnchorPoint(rice, {0.12, 0.5});
+    sounds().playSoundWithKey("friedrice_cookedrice_in");
+    FDActionHelper::moveInToScene(bowl_, at(474, 659), ActionDirection::right, [this] { awaitPour(); });
+}
+
+void FRFryRice::awaitPour()
+{
+    const PourSpot spot{.position = at(460, 438), .angle = -70, .hintEnd = at(460, 438)};
+    awaitDragToPour(this, bowl_, spot, pourSeconds, [this] { pourRice(); });
+}
+
+void FRFryRice::pourRice()
+{
+    pouring_.start();
+    wok_.food()->run(fadeIn(pourSeconds));
+    bowl_->childNamed("rice")->run(sequence(fadeOut(pourSeconds), call([this] { finishPour(); })));
+}
+
+void FRFryRice::finishPour()
+{
+    pouring_.stop();
+    sounds().playSoundWithKey("voice_friedrice_cookedrice_pour");
+    FDActionHelper::moveOutofSceneAndRemoveSelf(bowl_, ActionDirection::right, [this] { showSpoon(); });
+}
+
+void FRFryRice::showSpoon()
+{
+    spatula_.bringIn({.entrySound = "friedrice_spatula_in",
+                      .rounds = 3,
+                      .onRound = [this](int round) { wok_.cookTo(riceAtStage(round)); },
+                      .onDone = [this] { finishFrying(); }});
+}
+
+void FRFryRice::finishFrying()
+{
+    sounds().playSoundWithKey("voice_friedrice_spatula_stir");
+    menuLayer->showNextButton();
+}
+
+std::string FRFryRice::riceAtStage(int stage) const
+{
+    return numbered(numbered("res/fry rice/13-16/pot2_rice%d_%d.png", riceIndex_), stage);
+}
+
+} // namespace lantern

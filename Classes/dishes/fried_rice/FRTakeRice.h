@@ -1,0 +1,14 @@
+// Plating the fried rice, three portions from the wok.
+#pragma once
+
+#include "dishes/common/PlatingScene.h"
+
+namespace lantern {
+
+class FRTakeRice : public PlatingScene {
+public:
+    static Ref<FRTakeRice> create() { return make<FRTakeRice>(); }
+    bool init() override;
+};
+
+} // namespace lantern
