@@ -1,9 +1,13 @@
 #include "screens/ChooseServeOrEat.h"
 
+#include "dishes/fried_noodles/FDEat.h"
+#include "dishes/fried_rice/FREat.h"
+#include "dishes/sweet_and_sour_chicken/SCEat.h"
 #include "food_module/Kitchen.h"
 #include "food_module/component/FDComponentTouchClick.h"
 #include "screens/PlatedDish.h"
 #include "screens/ServeScene.h"
+#include "screens/Tableware.h"
 
 #include <map>
 
@@ -15,7 +19,11 @@ constexpr int propZ = 3;
 void eat()
 {
     /// By dish code.
-    const std::map<std::string, Callback<>> eatingScenes{};
+    const std::map<std::string, Callback<>> eatingScenes{
+        {"FR", opener<FREat>()},
+        {"FD", opener<FDEat>()},
+        {"SC", opener<SCEat>()},
+    };
     sounds().playSoundWithKey("voice_sweetandsourchicken_well_done_2");
     if (const auto scene = eatingScenes.find(ChooseServeOrEat::foodName); scene != eatingScenes.end())
         scene->second();
@@ -68,10 +76,8 @@ bool ChooseServeOrEat::init()
 
 void ChooseServeOrEat::addChopsticksAndTea()
 {
-    addSpriteToContentLayer("res/fry rice/24-26/chopsticks_bg.png", at(568, 420), propZ);
-    addSpriteToContentLayer(numbered("res/fry rice/24-26/chopsticks%d.png", chopstickIndex), at(573, 310), propZ);
-    Sprite* cup = addSpriteToContentLayer(numbered("res/fry rice/24-26/tea%d.png", teaIndex), at(128, 410), propZ);
-    fdUtils::showParticle(cup, {cup->contentSize().width / 2, 140}, "particle/smoke1.plist");
+    layChopsticks(*this, chopstickIndex, at(568, 420), at(573, 310));
+    layTeaCup(*this, teaIndex, at(128, 410));
 }
 
 void ChooseServeOrEat::addDish()

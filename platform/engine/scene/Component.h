@@ -14,13 +14,12 @@ public:
     /// Null while the component is detached.
     Node* owner() const { return owner_; }
     const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     virtual bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
 
 protected:
-    void setName(std::string name) { name_ = std::move(name); }
-
     /// Both run while `owner()` is set. `onDetach` also runs when the owner is destroyed, by then a plain Node.
     virtual void onAttach() {}
     virtual void onDetach() {}

@@ -1,0 +1,78 @@
+// The row of category buttons along the decoration bar.
+#include "engine/ui/Button.h"
+#include "food_module/layer/FDDecorationBaseScene.h"
+
+#include <algorithm>
+
+namespace lantern {
+namespace {
+
+constexpr int categoryZ = 10;
+constexpr double rowStart = 100;
+constexpr int normalTag = 0;
+constexpr int selectedTag = 1;
+
+} // namespace
+
+void FDDecorationBaseScene::beginDecorationGroup()
+{
+    removeCycleScroll(false);
+    setEnableDecorationBarAnimation(false);
+    categoryCount_ = 0;
+}
+
+void FDDecorationBaseScene::addCategoryToDecorationGroup(std::string normalImage, std::string selectedImage,
+                                                         Callback<> onSelected, bool selectNow)
+{
+    Button* button = addChildToContentLayer(Button::create(normalImage), categoryZ);
+    button->setPosition(nextCategoryPosition(button->contentSize()) + categoryIconOffset_);
+    button->setTag(normalTag);
+    button->onPressed = [this, button] { tapCategory(button); };
+    ++categoryCount_;
+    categories_.push_back({button, std::move(normalImage), std::move(selectedImage), std::move(onSelected)});
+    if (selectNow)
+        openCategory(categories_.back());
+}
+
+Vec2 FDDecorationBaseScene::nextCategoryPosition(Size button) const
+{
+    const double along = rowStart + categoryCount_ * button.width;
+    const Vec2 inset = Vec2{barThickness_, barThickness_} + barOffset_ + button.centre();
+    const Size screen = contentSize();
+    const Vec2 bySide[] = {{screen.width - along, screen.height - inset.y},
+                           {along, inset.y},
+                           {inset.x, along},
+                           {screen.width - inset.x, along}};
+    return bySide[static_cast<int>(displayPosition_)];
+}
+
+void FDDecorationBaseScene::tapCategory(const Button* button)
+{
+    if (button == currentCategory_)
+        return;
+    markItemSelect(nullptr);
+    openCategory(*std::ranges::find(categories_, button, [](const Category& each) { return each.button.get(); }));
+}
+
+void FDDecorationBaseScene::openCategory(const Category& category)
+{
+    currentCategory_ = category.button;
+    for (const Category& each : categories_) {
+        const bool isOpen = each.button.get() == currentCategory_;
+        each.button->setPicture(isOpen ? each.selectedImage : each.normalImage);
+        each.button->setTag(isOpen ? selectedTag : normalTag);
+    }
+    category.onSelected();
+}
+
+void FDDecorationBaseScene::stopDecorationGroup()
+{
+    currentCategory_ = nullptr;
+    setEnableDecorationBarAnimation(true);
+    categoryCount_ = 0;
+    setCategoryGroupIconOffset({});
+    for (const Category& category : std::exchange(categories_, {}))
+        category.button->removeFromParent();
+}
+
+} // namespace lantern
