@@ -15,6 +15,12 @@ constexpr double patience = 300;
 /// How long the next button waits for an optional rule's thing to turn up.
 constexpr double patienceForOptionalRules = 3;
 constexpr double secondsBetweenLooks = 0.1;
+constexpr double dialogPopSeconds = 0.8;
+
+bool isDialogOpen()
+{
+    return NUVMoreGameManager::getInstance().isShowing() || ScriptedPlayer::sees(ofType<FDDialogLayer>());
+}
 
 } // namespace
 
@@ -35,9 +41,11 @@ void Follower::run()
     while (!isOver()) {
         if (player_.secondsPlayed() > deadline)
             giveUp();
-        if (closeStrayDialog() || playRound() || isOver())
+        if (playRound() || isOver())
             continue;
-        if (ScriptedPlayer::sees(nextButton()) && !isWaitingForOptionalRules())
+        if (isDialogOpen())
+            closeStrayDialog();
+        else if (ScriptedPlayer::sees(nextButton()) && !isWaitingForOptionalRules())
             player_.pressNext();
         else
             player_.wait(secondsBetweenLooks);
@@ -49,22 +57,21 @@ bool Follower::isOver() const
     return director().isChangingScene() || director().runningScene() != scene_ || director().hasEnded() || done_();
 }
 
-bool Follower::closeStrayDialog()
+void Follower::closeStrayDialog()
 {
-    static const Query noButton = picture("popup_btn_no.png").inside(ofType<FDDialogLayer>());
+    const Query noButton = picture("popup_btn_no.png").inside(ofType<FDDialogLayer>());
+    // Its buttons are in place only once it has popped in.
+    player_.wait(dialogPopSeconds);
     if (NUVMoreGameManager::getInstance().isShowing())
         player_.tap(director().visibleRect().centre());
-    else if (ScriptedPlayer::sees(noButton))
-        player_.tap(noButton);
-    else
-        return false;
-    return true;
+    else if (const Node* button = noButton.first())
+        player_.tap(noButton.grip(*button));
 }
 
 bool Follower::playRound()
 {
     bool played = false;
-    for (std::size_t index = 0; index < rules_.size() && !isOver(); ++index) {
+    for (std::size_t index = 0; index < rules_.size() && !isOver() && !isDialogOpen(); ++index) {
         const Rule& rule = rules_[index];
         const bool wanted = rule.limit ? hasTurnsLeft(index) : !ScriptedPlayer::sees(nextButton());
         if (!wanted || !applies(rule) || !player_.play(rule, turns_[index]))

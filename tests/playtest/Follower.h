@@ -20,7 +20,7 @@ public:
 
 private:
     bool isOver() const;
-    bool closeStrayDialog();
+    void closeStrayDialog();
     bool playRound();
     bool hasTurnsLeft(std::size_t index) const;
     bool isWaitingForOptionalRules() const;
