@@ -143,8 +143,9 @@ def carrying_arm(who):
     )
     if who.sleeve_length < 80:
         return k.tube(bend, who.skin, 29, ink=ink), palm, k.put(0, 0, _sleeve(who, who.sleeve_length), turn=35)
+    sleeve = "M-17-12A21 21 0 0 1 18 11L-20 72Q-34 92-58 84L-110 62L-92 16L-54 32z"
     cuff = k.put(-104, 39, k.box(-27, -9, 54, 18, 8, who.cuff, line=3), turn=111)
-    return palm, k.tube("M0 0L-44 62L-92 43", who.sleeve, 43), cuff
+    return palm, k.solid(sleeve, who.sleeve, depth=6), cuff
 
 
 PALM = (-146, 12)

@@ -27,7 +27,7 @@ def _pictures(folder, who):
             cut("shadow", (-110, -22, 110, 22), k.shadow, 0, 0, 108, 20),
             cut("torso", (-108, -186, 108, 102), parts.torso, who),
             cut("arm", (-40, -26, 40, 166), parts.arm, who),
-            cut("carrying_arm", (-184, -28, 30, 90), parts.carrying_arm, who),
+            cut("carrying_arm", (-176, -28, 30, 94), parts.carrying_arm, who),
             cut("leg", (-54, -24, 36, 160), parts.leg, who),
             cut("head", head, parts.head, who),
             *(cut(f"eyes_{mood}", eyes, parts.eyes, who, mood) for mood in ("open", "shut", "happy")),
@@ -60,13 +60,13 @@ def _head(who, pictures):
 
 def _bones(who, pictures):
     x, y = who.shoulder_x, -parts.SHOULDER_Y
-    plate = bone("Layer1", at=(parts.PALM[0] - 8, 26 - parts.PALM[1]), scale=PLATE_SCALE, rotation=PLATE_TURN)
+    plate = bone("Layer1", at=(parts.PALM[0] - x - 6, y - parts.PALM[1] + 58), scale=PLATE_SCALE, rotation=PLATE_TURN)
     body = [
         bone("left arm", pictures["arm"], at=(-x, y), scale=(-1, 1), rotation=ARM_AT_REST, z=-1),
         bone("carrying arm", pictures["carrying_arm"], at=(-x, y), opacity=0, z=-1),
         bone("right arm", pictures["arm"], at=(x, y), rotation=-ARM_AT_REST, z=-1),
         _head(who, pictures),
-        bone("tray", at=(-x, y), children=[plate]),
+        plate,
     ]
     legs = [
         bone(f"{name} leg", pictures["leg"], at=(side * hip_x(who), -parts.HIP_Y))
@@ -95,8 +95,8 @@ def _dangles(degrees, cycles):
 def _walking(pictures):
     return {
         "hips": dict(y=wave(6, 2 * STRIDES, 0.25, around=2)),
-        "left leg": dict(rotation=wave(24, STRIDES), y=wave(5, STRIDES, 0.25, around=3)),
-        "right leg": dict(rotation=wave(-24, STRIDES), y=wave(-5, STRIDES, 0.25, around=3)),
+        "left leg": dict(rotation=wave(24, STRIDES), x=12, y=wave(5, STRIDES, 0.25, around=3)),
+        "right leg": dict(rotation=wave(-24, STRIDES), x=-12, y=wave(-5, STRIDES, 0.25, around=3)),
         "body": dict(rotation=wave(1.5, STRIDES, around=-2)),
         "neck": dict(rotation=wave(3, STRIDES, 0.85)),
         "left arm": dict(rotation=wave(-17, STRIDES, around=8)),
@@ -124,8 +124,8 @@ def _cheering(pictures):
         "hips": dict(y=[0, (30, "sineOut"), (0, "sineIn"), (30, "sineOut"), (0, "sineIn")], rotation=wave(3)),
         "body": dict(scale_y=wave(0.025, 2, 0.75, around=1)),
         "neck": dict(rotation=wave(6)),
-        "left arm": dict(rotation=wave(13, 2, 0.75, around=100)),
-        "right arm": dict(rotation=wave(-13, 2, 0.75, around=-100)),
+        "left arm": dict(rotation=wave(11, 2, 0.75, around=106)),
+        "right arm": dict(rotation=wave(-11, 2, 0.75, around=-106)),
         "left leg": dict(rotation=wave(14, 2, 0.75, around=12)),
         "right leg": dict(rotation=wave(-14, 2, 0.75, around=-16)),
         "eyes": dict(picture=pictures["eyes_happy"]),

@@ -1,8 +1,9 @@
 """The four finished dishes at their best, for signs and stories. Each is about 250 across and 200 high."""
 
 import kit as k
+from dishes.fortune_cookies.cookie import cookie
 
-FRIED_RICE, FRIED_NOODLE, GLAZE, BISCUIT = "#FAD67C", "#F8CB66", "#EE5A24", "#F6BC5C"
+FRIED_RICE, FRIED_NOODLE, GLAZE = "#FAD67C", "#F8CB66", "#EE5A24"
 PEPPER_GREEN, PINEAPPLE = "#4DB343", "#FFD93E"
 
 
@@ -73,24 +74,7 @@ def sweet_and_sour_chicken():
 
 def fortune_cookie():
     """One cookie, 150 across, with its note peeping out."""
-    note = k.box(
-        0,
-        -12,
-        62,
-        24,
-        3,
-        k.WHITE,
-        k.stroke("M16 0h18", k.RED, 3),
-        k.put(47, 0, k.flat(k.heart_outline(7), k.RED)),
-        line=2,
-    )
-    toast = k.glow(60, 34, 44, 30, "#D9822E", 0.6)
-    right = k.solid("M-4-44C36-56 72-14 76 34Q74 48 58 44C30 38 4 22-4-8z", BISCUIT, toast, line=3)
-    left = k.solid(
-        "M14-45C-34-62-72-16-76 32Q-74 48-58 45C-28 42-2 22 3-8Q4-28 14-45z", BISCUIT, k.put(-120, 0, toast), line=3
-    )
-    opening = k.solid("M50-18Q74 6 72 38Q52 22 50-18z", k.shade(BISCUIT, 0.6), line=2, depth=0)
-    return right, opening, k.put(60, 10, note, turn=-18), left, k.gleam("M-56 6Q-46-26-18-36", 6)
+    return cookie(150, note=True)
 
 
 def fortune_cookies():

@@ -95,16 +95,16 @@ def _hand(skin, *thumb_at):
     )
 
 
-@k.picture("ui/choose/eat_it.png", (260, 392), anchor=k.TOP)
+@k.picture("ui/choose/eat_it.png", (260, 426), anchor=k.TOP)
 def eat_sign():
     """A child lifts a shrimp from her bowl to her wide-open mouth."""
     who = cast.MEI
     child = parts.torso(who), k.put(0, parts.NECK_Y + parts.HEAD_Y, cast.portrait(who, "happy", "laugh"), turn=-5)
-    chopsticks = k.put(10, 166, showcase.chopsticks(k.DARK_WOOD), turn=14, scale=0.62)
-    bite = k.put(8, 167, k.shrimp(0.66)(None), turn=30)
-    arm = k.tube("M84 198L104 236L60 250", who.sleeve, 27), k.put(78, 186, _hand(who.skin, -10, -11))
-    scene = k.put(-2, 280, child, scale=0.64), k.put(-14, 232, showcase.fried_rice(), scale=0.56), chopsticks, bite, arm
-    return _sign(68, k.ORANGE, "Eat", scene)
+    chopsticks = k.put(20, 170, showcase.chopsticks(k.DARK_WOOD), turn=14, scale=0.62)
+    bite = k.put(20, 170, k.shrimp(0.6)(None), turn=30)
+    arm = k.tube("M88 204L100 244", who.sleeve, 27), k.put(84, 188, _hand(who.skin, -10, -11))
+    scene = k.put(-2, 280, child, scale=0.64), k.put(-34, 226, showcase.fried_rice(), scale=0.5), chopsticks, bite, arm
+    return _sign(102, k.ORANGE, "Eat", scene)
 
 
 @k.picture("ui/choose/serve_it.png", (260, 364), anchor=k.TOP)

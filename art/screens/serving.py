@@ -20,7 +20,7 @@ def street_view():
     shops = k.put(1170, 880, houses.noodle_house()), k.put(1990, 880, houses.cookie_house())
     return k.on_screen(
         k.put(320, -170, k.put(-1580, 0, across, shops), scale=0.66),
-        k.flat(room.band(-160, COUNTER_TOP + 20), "#F4FBFA", 0.48),
+        k.flat(room.band(-160, COUNTER_TOP + 20), "#F4FBFA", 0.56),
         k.faded(0.8, panorama.lantern_string(-70, 710, 10, 44, 8)),
     )
 
