@@ -1,5 +1,8 @@
 #include "dishes/fried_noodles/FDDecoration.h"
 
+#include "dishes/fried_noodles/FDTakeNoodle.h"
+#include "food_module/layer/OpenScreen.h"
+
 namespace lantern {
 
 Ref<FDDecoration> FDDecoration::create()
@@ -13,6 +16,7 @@ FDDecoration::FDDecoration()
                          .barVoice = "voice_friednoodles_selectionbar_",
                          .praiseVoice = "voice_friednoodles_well_done"})
 {
+    onPreviousScene = opener<FDTakeNoodle>();
 }
 
 } // namespace lantern

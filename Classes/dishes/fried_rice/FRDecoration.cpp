@@ -1,5 +1,8 @@
 #include "dishes/fried_rice/FRDecoration.h"
 
+#include "dishes/fried_rice/FRTakeRice.h"
+#include "food_module/layer/OpenScreen.h"
+
 namespace lantern {
 
 Ref<FRDecoration> FRDecoration::create()
@@ -13,6 +16,7 @@ FRDecoration::FRDecoration()
                          .barVoice = "voice_friedrice_selectionbar_",
                          .praiseVoice = "voice_friednoodles_well_done"})
 {
+    onPreviousScene = opener<FRTakeRice>();
 }
 
 } // namespace lantern

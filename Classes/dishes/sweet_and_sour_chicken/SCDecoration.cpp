@@ -1,5 +1,8 @@
 #include "dishes/sweet_and_sour_chicken/SCDecoration.h"
 
+#include "dishes/sweet_and_sour_chicken/SCTakeChicken.h"
+#include "food_module/layer/OpenScreen.h"
+
 namespace lantern {
 
 Ref<SCDecoration> SCDecoration::create()
@@ -13,6 +16,7 @@ SCDecoration::SCDecoration()
                          .barVoice = "voice_sweetandsourchicken_selectionbar_",
                          .praiseVoice = "voice_sweetandsourchicken_well_done"})
 {
+    onPreviousScene = opener<SCTakeChicken>();
 }
 
 } // namespace lantern
