@@ -1,0 +1,54 @@
+"""The five rices, which differ in the shape of their grains as well as in colour."""
+
+from dataclasses import dataclass
+
+import kit as k
+
+
+@dataclass(frozen=True)
+class Rice:
+    colour: str
+    length: float
+    width: float
+    # One grain in so many has the second colour.
+    fleck: str
+    fleck_rarity: int
+
+    @property
+    def cooked_colour(self):
+        return k.light(self.colour, 0.16)
+
+    def _grains(self, length, width, tone):
+        plain = [k.grain(tone(self.colour), length, width)] * (self.fleck_rarity - 1)
+        return k.any_of(*plain, k.grain(tone(self.fleck), length, width))
+
+    def raw(self):
+        """A piece for kit.food."""
+        return self._grains(self.length, self.width, lambda colour: colour)
+
+    def cooked(self, tint=k.WHITE, amount=0):
+        """A plumper and paler piece, which oil or soy sauce may have tinted."""
+        return self._grains(
+            self.length * 1.15, self.width * 1.25, lambda colour: k.mix(k.light(colour, 0.16), tint, amount)
+        )
+
+    def count(self, rx, ry):
+        """How many raw grains make a heap without gaps on this ellipse."""
+        return int(9 * rx * ry / (self.length * self.width))
+
+    def raw_heap(self, rx, ry, height=0):
+        return k.heap(1, self.count(rx, (ry + max(ry, height)) / 2), self.raw(), self.colour, rx, ry, height)
+
+    def cooked_heap(self, rx, ry, height=0):
+        count = int(self.count(rx, (ry + max(ry, height)) / 2) * 0.75)
+        return k.heap(2, count, self.cooked(), self.cooked_colour, rx, ry, height)
+
+
+# By the number under which the game stores the child's pick.
+RICES = {
+    1: Rice("#FFFBEF", 18, 9, "#FFFEF9", 3),  # white
+    2: Rice("#FFCB3D", 25, 7, "#FF9F2E", 6),  # golden, long
+    3: Rice("#D9603F", 19, 9, "#FBD9BE", 5),  # red
+    4: Rice("#7A4A9E", 23, 7.5, "#D3B2EA", 6),  # purple, slender
+    5: Rice("#AEDB7A", 13.5, 10.5, "#EAF7CF", 4),  # green, round as pearls
+}
