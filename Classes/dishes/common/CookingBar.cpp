@@ -21,12 +21,17 @@ FDNodeProgress* slideInStarBar(FDBaseScene* scene, double seconds)
 {
     FDNodeProgress* bar = slideInBar(scene, at(320, 800));
     bar->setTotalDuration(seconds);
+    armWithStars(bar);
+    return bar;
+}
+
+void armWithStars(FDNodeProgress* bar)
+{
     bar->setProgressInterval({35, 60, 85});
     bar->onProgressReached = [bar](double percent) {
         sounds().playSoundWithKey("friedrice_loadingbar_starpopup");
         bar->showSpriteInProgress("ui/public/star.png", percent);
     };
-    return bar;
 }
 
 } // namespace lantern

@@ -1,8 +1,28 @@
 #include "dishes/common/Pouring.h"
 
+#include "food_module/component/FDComponentPour.h"
 #include "food_module/services/FDTipsManager.h"
 
 namespace lantern {
+namespace {
+
+Callback<double()> pouringFor(double seconds, Callback<> pour)
+{
+    return [seconds, pour = std::move(pour)] {
+        pour();
+        return seconds;
+    };
+}
+
+} // namespace
+
+void awaitTiltToPour(Node* scene, Node* vessel, double angle, double seconds, Callback<> pour)
+{
+    tips().showAccelarateTip(scene, vessel->worldPosition(), angle < 0);
+    auto* gesture = vessel->attach(FDComponentPour::create());
+    gesture->beginAccelerate(angle);
+    gesture->pourTimeGetter = pouringFor(seconds, std::move(pour));
+}
 
 FDComponentDragToPour* awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds, Callback<> pour)
 {
@@ -10,10 +30,7 @@ FDComponentDragToPour* awaitDragToPour(Node* scene, Node* vessel, const PourSpot
     auto* gesture = vessel->attach(FDComponentDragToPour::create(spot.position, spot.angle));
     if (spot.angle > 0)
         gesture->onArrived = [vessel] { tips().showAccelarateTip(vessel, {}, false); };
-    gesture->pourTimeGetter = [seconds, pour = std::move(pour)] {
-        pour();
-        return seconds;
-    };
+    gesture->pourTimeGetter = pouringFor(seconds, std::move(pour));
     return gesture;
 }
 

@@ -7,6 +7,9 @@ namespace lantern {
 
 class Node;
 
+/// For a vessel that already stands where it pours: shows the tilt hint on it and waits for a tilt or a tap.
+void awaitTiltToPour(Node* scene, Node* vessel, double angle, double seconds, Callback<> pour);
+
 /// The points are in world space.
 struct PourSpot {
     Vec2 position;
