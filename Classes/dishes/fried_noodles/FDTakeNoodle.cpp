@@ -1,6 +1,7 @@
 #include "dishes/fried_noodles/FDTakeNoodle.h"
 
 #include "dishes/common/Dish.h"
+#include "dishes/fried_noodles/FDDecoration.h"
 #include "dishes/fried_noodles/FDFryNoodle.h"
 #include "food_module/Kitchen.h"
 
@@ -9,7 +10,11 @@ namespace lantern {
 bool FDTakeNoodle::init()
 {
     onPreviousScene = opener<FDFryNoodle>();
-    return initPlating(dishes::friedNoodles, {.portionSound = "friednoodles_spatula_spoonnoodles", .praiseFormat = "voice_friednoodles_spatula_spoonnoodles%d", .hintOffset = {-40, -40}, .hintEnd = at(153, 600)});
+    onNextScene = opener<FDDecoration>();
+    return initPlating(dishes::friedNoodles, {.portionSound = "friednoodles_spatula_spoonnoodles",
+                                              .praiseFormat = "voice_friednoodles_spatula_spoonnoodles%d",
+                                              .hintOffset = {-40, -40},
+                                              .hintEnd = at(153, 600)});
 }
 
 } // namespace lantern

@@ -1,6 +1,7 @@
 #include "dishes/fried_rice/FRTakeRice.h"
 
 #include "dishes/common/Dish.h"
+#include "dishes/fried_rice/FRDecoration.h"
 #include "dishes/fried_rice/FRFryRiceEgg.h"
 #include "food_module/Kitchen.h"
 
@@ -9,7 +10,11 @@ namespace lantern {
 bool FRTakeRice::init()
 {
     onPreviousScene = opener<FRFryRiceEgg>();
-    return initPlating(dishes::friedRice, {.portionSound = "friedrice_spatula_spoonrice", .praiseFormat = "voice_friedrice_spatula_spoonrice%d", .hintOffset = {}, .hintEnd = at(290, 510)});
+    onNextScene = opener<FRDecoration>();
+    return initPlating(dishes::friedRice, {.portionSound = "friedrice_spatula_spoonrice",
+                                           .praiseFormat = "voice_friedrice_spatula_spoonrice%d",
+                                           .hintOffset = {},
+                                           .hintEnd = at(290, 510)});
 }
 
 } // namespace lantern
