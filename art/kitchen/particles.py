@@ -107,12 +107,12 @@ particles(
     color_over_life=fade(0, 0.75, 0.5, 0),
 )
 
-# Hot oil.
+# Hot oil, out to the edge of its pool, where it still shows around the food.
 particles(
     "particle/BubbleParticle.plist",
     BUBBLE,
-    rate=22,
-    area=(170, 170),
+    rate=48,
+    area=(340, 340),
     life=(0.5, 1),
     spread=360,
     speed=(0, 8),
