@@ -8,12 +8,12 @@ LACQUER = "#D8402F"
 
 def tab(face, selected):
     """A category button, whose foot stands behind the bar. The face is about 70 across."""
-    colour, top = (k.GOLD, -55) if selected else ("#E9CFA6", -44)
-    inlay = k.CREAM if selected else "#FAEBD2"
+    colour, top = (k.GOLD, -55) if selected else ("#F2B37A", -48)
+    inlay = k.CREAM if selected else "#FFE9CC"
     return [
         k.box(-47, top, 94, 150, 34, colour, finish=k.matte, depth=0, line=3),
         k.box(-40, top + 7, 80, 150, 28, inlay, finish=k.matte, depth=0, line=0),
-        k.put(0, top + 48, face, scale=1 if selected else 0.86),
+        k.put(0, top + 48, face, scale=1 if selected else 0.92),
     ]
 
 
@@ -34,7 +34,6 @@ def bar():
     def rail(top, height):
         return k.box(left - 9, top, width + 18, height, 0, k.GOLD, finish=k.roller, line=2.5, depth=0)
 
-    medallion = k.put(0, 226, k.oval(0, 0, 34, 34, k.GOLD, line=2.5), k.oval(0, 0, 27, 27, LACQUER, line=2, depth=0))
     clouds = [k.put(x, 226, k.cloud(104, "#FFD98A", "#D08A24")) for x in (110, 330)]
     return [
         band(6, 14, k.gradient((0, k.INK, 0), (1, k.INK, 0.22))),
@@ -43,8 +42,7 @@ def bar():
         band(24, 136, k.gradient(k.shade(LACQUER, 0.5), (0.18, k.shade(LACQUER, 0.25)), k.shade(LACQUER, 0.1))),
         rail(17, 11),
         rail(156, 13),
-        medallion,
-        k.put(0, 227, k.blossom(21)),
+        k.put(0, 227, k.blossom(24)),
         k.both_sides(clouds, k.put(220, 227, k.blossom(18))),
     ]
 
@@ -74,4 +72,4 @@ def sticker_frame():
 
 @k.picture("ui/dec/eatshape_mask.png", (104, 88))
 def bite():
-    return k.flat(k.scallop(43, 34, count=12, bulge=0.53), k.WHITE)
+    return k.flat(k.scallop(42, 33, count=12, bulge=0.53), k.WHITE)

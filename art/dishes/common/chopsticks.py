@@ -140,7 +140,7 @@ def pair(design, length, gap, lean):
 
 
 def laid(design):
-    return k.with_shadow(k.put(12, -146, pair(design, 250, 21, 2.4)), offset=(3, 4), blur=2)
+    return k.with_shadow(k.put(12, -140, pair(design, 246, 21, 2.4)), offset=(3, 4), blur=2)
 
 
 def icon(design):

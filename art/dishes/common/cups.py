@@ -9,8 +9,8 @@ from typing import Callable
 
 import kit as k
 
-SIZE = (184, 212)
-ANCHOR = (0.5 - 14 / SIZE[0], 0.5 + 58 / SIZE[1])
+SIZE = (188, 224)
+ANCHOR = (0.5 - 18 / SIZE[0], 0.5 + 64 / SIZE[1])
 FOLDER = "res/fry rice/24-26"
 PANDA_FUR = "#45424F"
 
@@ -119,7 +119,7 @@ def lantern_cup(cup):
 
 
 PORCELAIN = Cup(1, 70, 30, k.PORCELAIN, k.PORCELAIN, lambda _: foot(k.COBALT, 28), porcelain_bowl)
-TEACUP = Cup(4, 66, 30, k.GOLD, "#FFF3F5", saucer_and_handle, pink_teacup)
+TEACUP = Cup(4, 66, 30, k.GOLD, k.PORCELAIN, saucer_and_handle, pink_teacup)
 BAMBOO = Cup(7, 60, 30, "#EFE2A0", "#F6EDBE", bamboo_sprig, bamboo_beaker)
 PANDA = Cup(9, 62, 30, k.PORCELAIN, "#EDF3FA", panda_ears_and_handle, panda_mug)
 LANTERN = Cup(11, 60, 29, k.GOLD, "#FFE9BC", lantern_foot_and_tassel, lantern_cup)

@@ -86,7 +86,7 @@ TEAS = [
     (cups.PORCELAIN, "#FFCB38", chrysanthemum),
     (cups.PORCELAIN, "#A8283C", cherries),
     (cups.TEACUP, "#C9701E", lemon),
-    (cups.TEACUP, "#FFB3C6", strawberry),
+    (cups.TEACUP, "#FF9DB8", strawberry),
     (cups.TEACUP, "#4C9BF0", star),
     (cups.BAMBOO, "#4FA53C", cream_heart),
     (cups.BAMBOO, "#FFD9A0", peach),

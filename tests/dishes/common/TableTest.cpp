@@ -6,7 +6,9 @@
 #include "engine/files/Files.h"
 #include "engine/render/Sprite.h"
 #include "food_module/services/FDLibraryAdapter.h"
+#include "screens/ChooseFoodScene.h"
 #include "screens/ChooseServeOrEat.h"
+#include "screens/FDNodeRateUs.h"
 #include "screens/Tableware.h"
 #include "support/ShellTest.h"
 
@@ -17,7 +19,7 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr Vec2 cup{114, 468};
+constexpr Vec2 cup{110, 474};
 
 class TableTest : public ShellTest {
 protected:
@@ -112,6 +114,23 @@ TEST_F(TableTest, EveryTeaIsServedInTheCupThatWasPickedAndCanBeDrunkToTheLastDro
         meal->find("drinkNode")->parent()->setVisible(false);
         layTeaCup(*meal, tea, at(128, 410))->removeAllChildren();
         EXPECT_LT(differenceInCup(full, screenshot()), 16);
+    }
+}
+
+TEST_F(TableTest, EitherAnswerAfterTheMealBringsTheNextCustomer)
+{
+    cook(dishes::friedRice);
+    ChooseFoodScene::npcIndex = 3;
+    for (const auto& [answer, next] : {std::pair{"no", 4}, std::pair{"ok", 1}}) {
+        auto* meal = runScreen(FREat::create());
+        tap(at(350, 335));
+        pressNext(meal);
+        wait(1);
+        ASSERT_TRUE(shown<FDNodeRateUs>());
+        tapOn(shown<FDNodeRateUs>()->find(answer));
+        wait(1);
+        EXPECT_TRUE(shown<ChooseFoodScene>());
+        EXPECT_EQ(ChooseFoodScene::npcIndex, next);
     }
 }
 
