@@ -8,7 +8,6 @@
 #include "food_module/services/FDLibraryAdapter.h"
 #include "screens/ChooseFoodScene.h"
 #include "screens/ChooseServeOrEat.h"
-#include "screens/FDNodeRateUs.h"
 #include "screens/Tableware.h"
 #include "support/ShellTest.h"
 
@@ -126,8 +125,8 @@ TEST_F(TableTest, EitherAnswerAfterTheMealBringsTheNextCustomer)
         tap(at(350, 335));
         pressNext(meal);
         wait(1);
-        ASSERT_TRUE(shown<FDNodeRateUs>());
-        tapOn(shown<FDNodeRateUs>()->find(answer));
+        ASSERT_TRUE(scene().find(answer));
+        tapOn(scene().find(answer));
         wait(1);
         EXPECT_TRUE(shown<ChooseFoodScene>());
         EXPECT_EQ(ChooseFoodScene::npcIndex, next);
