@@ -2,6 +2,7 @@
 
 #include "dishes/common/Dish.h"
 #include "dishes/common/Pouring.h"
+#include "dishes/sweet_and_sour_chicken/SCCutVeg.h"
 #include "dishes/sweet_and_sour_chicken/SCTakeChicken.h"
 #include "food_module/Kitchen.h"
 #include "food_module/node/FDNodeBowl.h"
@@ -28,6 +29,7 @@ bool SCFryChicken::init()
     if (!FDBaseScene::init())
         return false;
     setBackground("res/bg_cut/bg5.png");
+    onPreviousScene = opener<SCCutVeg>();
     onNextScene = opener<SCTakeChicken>();
 
     wok_.setUpEmpty(numbered(chickenInWok, 0), at(320, 360));

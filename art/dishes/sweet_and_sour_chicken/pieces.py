@@ -1,0 +1,132 @@
+"""What sweet and sour chicken is made of: a piece of chicken at each stage of its cooking, and the cut vegetables."""
+
+import random
+
+import kit as k
+
+FOLDER = "res/sweet and sour chicken_cut"
+
+RAW, FLOURED, GOLDEN, SAUCE = "#FFB4A2", "#FFF3DF", "#F6B94A", "#F4661B"
+RED_PEPPER, GREEN_PEPPER, PINEAPPLE = "#EE2F2B", "#4DB335", "#FFD93B"
+
+
+def _lump(rng, radius):
+    return k.blob(rng, radius, radius * 0.86, 0.2, 11)
+
+
+def _freckles(rng, radius, count, colour, size):
+    return k.scatter(rng.random(), count, k.speck(colour, size), radius, jitter=0.8)
+
+
+def _die(rng, radius):
+    """A roughly square outline with soft corners."""
+    turn = rng.uniform(-30, 30)
+    corners = [k.polar(turn + a + rng.uniform(-9, 9), radius * rng.uniform(1.05, 1.25)) for a in (45, 135, 225, 315)]
+    return k.moved(k.polygon(corners, radius * 0.5), scale=(1.05, 0.9)), turn
+
+
+def raw(radius):
+    def piece(rng):
+        outline, turn = _die(rng, radius)
+        fibres = [k.stroke(f"M-40 {y * radius}q40-9 80 0", k.light(RAW, 0.6), 2, 0.7) for y in (-0.3, 0.1, 0.5)]
+        shine = k.glint(-radius * 0.2, -radius * 0.36, radius * 0.2, 0.7)
+        return k.solid(outline, k.vary(RAW, rng), k.put(0, 0, fibres, turn=turn), shine, line=2.5, ink="#C9604F")
+
+    return k.upright(piece)
+
+
+def floured(radius):
+    """It uses its random numbers as raw() does, so that the one fades into the other in place."""
+
+    def piece(rng):
+        outline, turn = _die(rng, radius)
+        tone, own = k.vary(FLOURED, rng, 0.08), random.Random(turn)
+        dusting = [
+            k.glow(radius * 0.4, radius * 0.5, radius * 0.7, radius * 0.5, RAW, 0.5),
+            k.glow(-radius * 0.2, -radius * 0.25, radius * 0.8, radius * 0.7, k.WHITE, 1),
+            _freckles(own, radius, 16, "#E9CFAE", radius / 22),
+            _freckles(own, radius, 14, k.WHITE, radius / 13),
+        ]
+        return k.solid(outline, tone, dusting, line=2.5, ink="#C79A72")
+
+    return k.upright(piece)
+
+
+def _bumps(rng, radius, colour):
+    """The knobbly crust of something fried."""
+    for x, y in k.spots(rng.random(), 7, radius * 0.78, jitter=0.5):
+        size = radius * rng.uniform(0.16, 0.27)
+        yield k.glow(x - size * 0.2, y - size * 0.3, size * 1.3, size, k.light(colour, 0.5), 0.75)
+        yield k.stroke(k.arc(x, y, size, size * 0.8, 10, 120), k.shade(colour, 0.36), radius * 0.06, 0.55)
+
+
+def golden(radius):
+    def piece(rng):
+        outline, tone, own = _lump(rng, radius), k.vary(GOLDEN, rng), random.Random(rng.random())
+        browned = k.glow(radius * 0.4, radius * 0.45, radius * 0.8, radius * 0.6, "#D9822B", 0.7)
+        crust = browned, _bumps(own, radius, tone), _freckles(own, radius, 12, "#C9772A", radius / 26)
+        return k.solid(outline, tone, crust, line=2.5, ink="#A85E1C")
+
+    return k.upright(piece)
+
+
+def glazed(radius):
+    """It uses its random numbers as golden() does."""
+
+    def piece(rng):
+        outline, tone, own = _lump(rng, radius), k.vary(SAUCE, rng, 0.1), random.Random(rng.random())
+        glaze = [
+            k.glow(-radius * 0.15, -radius * 0.2, radius * 0.9, radius * 0.75, "#FFB238", 0.95),
+            k.faded(0.7, _bumps(own, radius, "#FB8C24")),
+            k.blurred(radius * 0.09, k.stroke(outline, "#D3290F", radius * 0.3, 0.7)),
+            k.stroke(k.arc(0, 0, radius * 0.72, radius * 0.6, 25, 80), "#FFB866", radius * 0.08, 0.8),
+            k.gleam(k.arc(0, 0, radius * 0.6, radius * 0.52, 200, own.uniform(235, 255)), radius * 0.14, 0.92),
+            k.dot(radius * 0.06, -radius * 0.52, radius * 0.08, radius * 0.07, k.WHITE, 0.92),
+            k.dot(radius * own.uniform(0.2, 0.45), -radius * 0.05, radius * 0.1, radius * 0.05, k.WHITE, 0.6),
+        ]
+        return k.solid(outline, tone, glaze, line=2.4, depth=0, ink="#9E230C")
+
+    return k.upright(piece)
+
+
+def pepper(colour, size):
+    """A square of bell pepper, skin up, with its pale flesh showing along the near side."""
+
+    def piece(rng):
+        square = "M-50-38Q0-56 50-42Q58 0 46 34Q0 22-46 40Q-58 0-50-38z"
+        outline = k.moved(square, turn=rng.uniform(-50, 50), scale=size / 105)
+        flesh = k.moved(outline, size * 0.04, size * 0.14)
+        shine = k.gleam(k.arc(0, size * 0.06, size * 0.28, size * 0.26, 205, 275), size * 0.1, 0.85)
+        return [
+            k.solid(flesh, k.light(colour, 0.5), line=2, depth=0, ink=k.edge(colour)),
+            k.solid(outline, k.vary(colour, rng), shine, line=2, ink=k.edge(colour)),
+        ]
+
+    return k.upright(piece)
+
+
+def pineapple(size):
+    """A wedge of a pineapple ring."""
+
+    def piece(rng):
+        turn, unit = rng.uniform(0, 360), size / 100
+        outline = k.moved("M-50-32Q0-58 50-32Q57-27 53-19L26 40Q0 32-26 40L-53-19Q-57-27-50-32z", turn=turn, scale=unit)
+        fibres = k.moved("M-30-28L-14 22M0-34V20M30-28L14 22", turn=turn, scale=unit)
+        marks = k.stroke(fibres, "#F2AE1C", size * 0.045, 0.8), k.glint(-size * 0.08, -size * 0.16, size * 0.13, 0.9)
+        return [
+            k.solid(k.moved(outline, size * 0.04, size * 0.15), "#F5B921", line=2, depth=0, ink="#B9770E"),
+            k.solid(outline, k.vary(PINEAPPLE, rng, 0.1), marks, line=2, depth=0, ink="#B9770E"),
+        ]
+
+    return k.upright(piece)
+
+
+def bowlful(bowl, seed, piece):
+    """The content layer of a glass bowl: pieces about a fifth of its width, in rows from its bottom to above its rim."""
+    rng, unit = random.Random(seed), bowl.width / 100
+    rows = (35, 15, 3), (24, 28, 4), (-11, 18, 3), (12, 34, 5), (-3, 33, 5), (7, 21, 4), (-8, 7, 2)
+    return bowl.inside(
+        k.place(x * unit, (y + rng.uniform(-2, 2)) * unit, piece, rng)
+        for y, reach, count in rows
+        for x in k.spread(-reach, reach, count)
+    )
