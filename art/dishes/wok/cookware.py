@@ -29,15 +29,24 @@ def knob(turn):
 def stove():
     top = k.rect(-298, -292, 596, 576, 64)
     side = k.box(-298, -278, 596, 576, 64, k.shade(ENAMEL, 0.28), depth=0, ink=k.edge(ENAMEL))
-    trim = k.stroke(k.rect(-283, -277, 566, 546, 50), HOB, 4, 0.9)
-    clouds = k.both_sides(k.put(-224, -228, k.cloud(78, HOB, k.shade(ENAMEL, 0.3)), turn=-38))
-    ring = k.put(*BURNER, k.oval(0, 0, 256, 256, "#E9DCC4", finish=k.hollow, line=3, ink=k.shade(ENAMEL, 0.5)))
+    trim = k.stroke(k.rect(-284, -278, 568, 548, 50), HOB, 4, 0.9)
+    clouds = k.both_sides(k.put(-234, -234, k.cloud(66, HOB, k.shade(ENAMEL, 0.3)), turn=-38))
+    ring = k.put(*BURNER, k.oval(0, 0, 273, 273, k.STEEL, line=3, depth=0), k.oval(0, 0, 267, 267, "#4A3540", line=2, depth=0))
     return [
         k.with_shadow(side, offset=(4, 5), blur=4),
         k.solid(top, ENAMEL, trim, clouds, finish=k.matte, depth=7),
         ring,
-        k.put(-226, 222, knob(-25)),
-        k.put(226, 222, knob(50)),
+        k.put(-230, 222, knob(-25)),
+        k.put(230, 222, knob(50)),
+    ]
+
+
+def tongue(height, sway):
+    """A flame that licks out from under the wok, curling the way that the food will spin."""
+    outline = f"M-17 8C-26-30-14-48-2-62Q{6 + sway}-74 {2 + sway}-100C{24 + sway}-76 27-50 22-26Q20-8 15 8z"
+    layers = [("#FF5A26", 1), ("#FFA524", 0.8), ("#FFE56B", 0.58), ("#FFFBDB", 0.34)]
+    return [
+        k.flat(k.moved(outline, scale=(0.35 + 0.5 * share, share * height / 100)), colour) for colour, share in layers
     ]
 
 
@@ -45,14 +54,14 @@ def stove():
 def burner():
     rng = random.Random(2)
 
-    def tongue(angle, height, colours):
-        return k.put(*k.polar(angle, 200), k.flame(height, rng.random(), colours), turn=angle + 90, scale=(0.9, 1))
+    def ring(start, lowest, highest):
+        for angle in range(start, 360, 15):
+            flame = tongue(rng.uniform(lowest, highest), rng.randint(-3, 5))
+            yield k.put(*k.polar(angle, RIM - 8), flame, turn=angle + 90)
 
-    heat = k.radial((0.78, k.RED, 1), (0.88, k.ORANGE, 0.75), (1, k.GOLD, 0))
-    outer = [tongue(a, rng.uniform(66, 76), ("#F4502A", k.ORANGE)) for a in range(0, 360, 10)]
-    inner = [tongue(a + 5, rng.uniform(50, 58), ("#FFB52B", "#FFEE8C")) for a in range(0, 360, 10)]
-    supports = k.around(4, 246, k.box(-11, -30, 22, 60, 9, k.IRON, finish=k.cylinder, line=3, depth=0), start=45)
-    return k.put(*BURNER, k.dot(0, 0, 280, 280, heat), outer, inner, supports)
+    heat = k.radial((0.8, "#FF7A26", 1), (0.9, "#FF5A26", 0.45), (1, k.RED, 0))
+    supports = k.around(4, 246, k.box(-11, -30, 22, 64, 9, "#8B94A8", finish=k.cylinder, line=3, depth=0), start=45)
+    return k.put(*BURNER, k.dot(0, 0, 270, 270, heat), ring(0, 30, 36), ring(7, 44, 52), supports)
 
 
 def hammer_marks():

@@ -7,10 +7,13 @@ from dishes.fried_rice.rices import RICES
 from dishes.wok.cookware import FOLDER, HEAP_RADIUS, HEAP_SIZE
 
 EGG_FOLDER = "res/fry rice/17-20/"
-RAW_EGG, SET_EGG = "#FFBE24", "#FFD93E"
+RAW_EGG, SET_EGG = "#FFBE24", "#FFDD33"
 
 # The tint, how much of it the grains have taken, and how many of them have caught on the iron.
-STEAMED, OILED, FRIED, SAUCED = (k.WHITE, 0, 0), ("#FFCB52", 0.3, 30), ("#F5AE3C", 0.46, 90), ("#C9782A", 0.58, 130)
+STEAMED = k.WHITE, 0, 0
+OILED = "#FFDB5C", 0.34, 20
+FRIED = "#FFC93C", 0.56, 70
+SAUCED = "#E59A2B", 0.66, 110
 
 
 def rice_heap(rice, stage):
@@ -18,9 +21,9 @@ def rice_heap(rice, stage):
     radius = HEAP_RADIUS - 15
     # A coloured rice would turn muddy under as much as the white one takes, and lose its own look.
     if rice is not RICES[1]:
-        amount *= 0.62
+        amount *= 0.5
     colour = k.mix(rice.cooked_colour, tint, amount)
-    browned = k.grain(k.mix(k.shade(colour, 0.2), "#C9782A", 0.5), rice.length * 1.15, rice.width * 1.25)
+    browned = k.grain(k.mix(k.shade(colour, 0.1), "#F09A2A", 0.4), rice.length * 1.15, rice.width * 1.25)
     return [
         k.heap(2, int(rice.count(radius, radius) * 0.9), rice.cooked(tint, amount), colour, radius),
         k.scatter(3, toasted, browned, radius - 6, jitter=0.6),
@@ -37,11 +40,11 @@ for number, rice in RICES.items():
 
 def falling_egg(phase):
     """From the lip of the tipped bowl to the middle of the wok."""
-    return k.stream(RAW_EGG, (52, -84), (6, 56), 30, phase), k.put(6, 58, k.splash(RAW_EGG, 48, phase))
+    return k.stream(RAW_EGG, (84, -106), (4, 56), 32, phase), k.put(4, 58, k.splash(RAW_EGG, 48, phase))
 
 
 for frame in (1, 2, 3):
-    k.picture(EGG_FOLDER + f"fall_{frame}.png", (150, 200), falling_egg, frame / 3)
+    k.picture(EGG_FOLDER + f"fall_{frame}.png", (200, 250), falling_egg, frame / 3)
 
 
 def curd(radius):
@@ -53,7 +56,7 @@ def curd(radius):
         outlines = [k.circle(x, y, radius * rng.uniform(0.42, 0.56)) for x, y in lobes]
         white = k.glow(*rng.choice(lobes), radius * 0.6, radius * 0.5, "#FFFCE6", 0.95)
         folds = [k.stroke(k.arc(x, y, radius * 0.3, radius * 0.26, 20, 130), "#F0A81C", 1.6) for x, y in lobes[::2]]
-        return k.merged(outlines, colour, white, folds, line=1.7, ink="#C9860F")
+        return k.merged(outlines, colour, white, folds, line=1.7, ink="#BF7609")
 
     return piece
 

@@ -104,10 +104,10 @@ class Topping:
         return k.clipped(k.circle(0, 0, HEAP_RADIUS + 6), k.with_shadow(pieces, offset=(0, 1), blur=1.6, opacity=0.45))
 
     def in_bowl(self, seed):
-        count = round(6500 / self.radius**2) + 4
+        count = round(6500 / self.radius**2) + 7
         reach = self.radius * 1.2
-        pile = k.heap(seed, count, self.piece, self.colour, 87 - reach * 0.8, 22, 67 - reach, scale=1.2)
-        return BOWL.inside(k.dot(0, 9, 80, 31, k.shade(self.colour, 0.4)), k.put(0, 12, pile))
+        pile = k.heap(seed, count, self.piece, self.colour, 87 - reach * 0.7, 22, 67 - reach, scale=1.2)
+        return BOWL.inside(k.put(0, 12, pile))
 
     def falling(self, seed):
         scale = min(FALLING_SIZE[0] / FALLING_WIDTH, 24 / self.radius)
