@@ -36,7 +36,7 @@ CRUMBS = [speck(f"crumb{i}", (32, 32), crumb, i, colour) for i, colour in enumer
 SPARKLE = speck("sparkle", (64, 64), k.sparkle, 31)
 SPARK = speck("spark", (32, 64), spark)
 WISPS = [speck(f"wisp{i}", (48, 96), lambda phase: k.put(0, 45, k.steam(90, phase, 1)), i / 2) for i in range(2)]
-BUBBLE = speck("bubble", (48, 48), k.bubble, 22, k.OIL)
+BUBBLE = speck("bubble", (48, 48), k.bubble, 22, k.light(k.OIL, 0.6))
 
 POP = dict(
     spread=360, drag=2.6, rotation=(0, 360), spin=(-220, 220), size_over_life=[0.3, 1.1, 1, 1, 0.8, 0], loose=True
@@ -112,11 +112,11 @@ particles(
     "particle/BubbleParticle.plist",
     BUBBLE,
     rate=48,
-    area=(340, 340),
+    area=(326, 326),
     life=(0.5, 1),
     spread=360,
     speed=(0, 8),
-    size=(10, 24),
+    size=(12, 28),
     size_over_life=[0.2, 0.8, 1, 1.15],
     color_over_life=fade(0.6, 1, 1, 1, 0),
 )

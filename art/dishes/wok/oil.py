@@ -5,6 +5,7 @@ from dishes.wok.cookware import FOLDER
 
 JUG_SIZE = (190, 260)
 TIPPED = 70
+RIPPLES = (46, 150), (58, 330), (92, 40), (104, 220)
 # The stream hangs from (28, -130), so the lip reaches just past that point.
 JUG = (
     "M-27-124Q0-119 22-126Q36-130 47-127Q49-120 40-114Q24-102 24-74C24-40 74-24 74 48"
@@ -27,7 +28,7 @@ def oil_in_jug(turn, level):
 
 
 k.picture(FOLDER + "bottle_oil0.png", JUG_SIZE, oil_in_jug, 0, -36)
-k.picture(FOLDER + "bottle_oil1.png", JUG_SIZE, oil_in_jug, TIPPED, -22)
+k.picture(FOLDER + "bottle_oil1.png", JUG_SIZE, oil_in_jug, TIPPED, -34)
 
 
 @k.picture(FOLDER + "bottle0.png", JUG_SIZE)
@@ -56,12 +57,13 @@ for frame in range(3):
 @k.picture(FOLDER + "pot2_oil1.png", (390, 390))
 def pool():
     """Thin, so that the iron shows through, and a little wider than the food."""
-    outline = k.blob(7, 172, 172, 0.05, 13)
-    film = k.radial((0, "#FFD84F", 0.95), (0.7, "#FFC22E", 0.88), (1, "#F5A21B", 0.8), centre=(0.45, 0.42), radius=0.6)
+    outline = k.blob(7, 172, 172, 0.06, 22)
+    film = k.radial((0, "#FFC81E", 0.72), (0.6, "#FFB400", 0.56), (0.88, "#FFB400", 0.62), (1, "#FFD23C", 0.92))
     beads = [(20, 185, 5), (27, 183, 3), (130, 184, 4), (214, 183, 5), (300, 184, 4), (306, 186, 2.5)]
     return [
-        k.solid(outline, k.OIL, finish=film, line=2.5, depth=6, ink="#D98A14"),
-        [k.stroke(k.blob(r, r, r, 0.06, 9), k.light(k.OIL, 0.6), 3, 0.35) for r in (55, 105)],
+        k.solid(outline, k.OIL, finish=film, line=3, depth=0, ink="#FFDB5C"),
+        [k.stroke(k.arc(0, 0, r, r, a, a + 110), k.light(k.OIL, 0.5), 4, 0.45) for r, a in RIPPLES],
+        [k.put(x, y, k.sparkle(size)) for x, y, size in ((-62, -118, 15), (104, 84, 11), (-96, 64, 8))],
         k.gleam(k.arc(0, 0, 140, 140, 198, 240), 10, 0.6),
         k.gleam(k.arc(0, 0, 140, 140, 248, 252), 10, 0.6),
         k.gleam(k.arc(0, 0, 146, 146, 20, 60), 5, 0.4),

@@ -9,33 +9,31 @@ from dishes.wok.cookware import FOLDER, HEAP_RADIUS, HEAP_SIZE
 EGG_FOLDER = "res/fry rice/17-20/"
 RAW_EGG, SET_EGG = "#FFBE24", "#FFDD33"
 
-# The tint, how much of it the grains have taken, and how many of them have caught on the iron.
-STEAMED = k.WHITE, 0, 0
-OILED = "#FFDB5C", 0.34, 20
-FRIED = "#FFC93C", 0.56, 70
-SAUCED = "#E59A2B", 0.66, 110
+# What each rice turns towards as it fries. One brown for all would make the coloured ones muddy.
+FRIED_COLOURS = {1: "#FFC93C", 2: "#F7901A", 3: "#C2360C", 4: "#7A1C62", 5: "#A8BA14"}
+
+# How far the grains have turned, how much soy sauce they have taken, and how many have caught on the iron.
+STEAMED, OILED, FRIED, SAUCED = (0, 0, 0), (0.32, 0, 26), (0.58, 0, 70), (0.68, 0.24, 110)
 
 
-def rice_heap(rice, stage):
-    tint, amount, toasted = stage
+def rice_heap(number, stage):
+    rice, (amount, sauce, toasted) = RICES[number], stage
     radius = HEAP_RADIUS - 15
-    # A coloured rice would turn muddy under as much as the white one takes, and lose its own look.
-    if rice is not RICES[1]:
-        amount *= 0.5
+    tint = k.mix(FRIED_COLOURS[number], "#9A4A14", sauce)
     colour = k.mix(rice.cooked_colour, tint, amount)
-    browned = k.grain(k.mix(k.shade(colour, 0.1), "#F09A2A", 0.4), rice.length * 1.15, rice.width * 1.25)
+    browned = k.grain(k.mix(k.shade(colour, 0.1), "#F5A02A", 0.45), rice.length * 1.15, rice.width * 1.25)
     return [
         k.heap(2, int(rice.count(radius, radius) * 0.9), rice.cooked(tint, amount), colour, radius),
-        k.scatter(3, toasted, browned, radius - 6, jitter=0.6),
-        k.glow(0, 0, radius * 0.8, radius * 0.8, k.light(colour, 0.7), 0.22),
-        k.scatter(4, toasted // 3, k.speck(k.WHITE, 1.7), radius - 14, jitter=0.8),
+        k.scatter(3, toasted, browned, radius - 18, jitter=0.45),
+        k.glow(0, 0, radius * 0.8, radius * 0.8, k.light(colour, 0.6), 0.16),
+        k.scatter(4, toasted // 2, k.speck(k.WHITE, 1.7), radius - 24, jitter=0.7),
     ]
 
 
-for number, rice in RICES.items():
+for number in RICES:
     for index, stage in enumerate((STEAMED, OILED, FRIED), 1):
-        k.picture(FOLDER + f"pot2_rice{number}_{index}.png", HEAP_SIZE, rice_heap, rice, stage)
-    k.picture(f"res/fry rice/21-23/pot2_soy_rice{number}.png", HEAP_SIZE, rice_heap, rice, SAUCED)
+        k.picture(FOLDER + f"pot2_rice{number}_{index}.png", HEAP_SIZE, rice_heap, number, stage)
+    k.picture(f"res/fry rice/21-23/pot2_soy_rice{number}.png", HEAP_SIZE, rice_heap, number, SAUCED)
 
 
 def falling_egg(phase):
@@ -71,7 +69,7 @@ def poured_egg():
     swirl = k.stroke(k.spiral(62, 1.8), k.light(RAW_EGG, 0.45), 7, 0.7)
     froth = [k.put(x, y, k.bubble(rng.uniform(3, 6.5), RAW_EGG)) for x, y in k.spots(2, 11, 82, jitter=0.6)]
     shine = k.gleam(k.arc(0, 0, 76, 74, 200, 245), 8), k.gleam(k.arc(0, 0, 76, 74, 257, 261), 8)
-    outline = k.blob(5, 102, 100, 0.13, 13)
+    outline = k.blob(3, 100, 100, 0.2, 17)
     return resting_on_rice(k.solid(outline, RAW_EGG, swirl, froth, shine, line=2.5, depth=7, ink="#D98A14"))
 
 
@@ -83,4 +81,4 @@ def setting_egg():
 
 @k.picture(EGG_FOLDER + "pot_egg2.png", HEAP_SIZE)
 def scrambled_egg():
-    return resting_on_rice(k.scatter(8, 16, curd(8), 132, jitter=0.5), k.scatter(6, 17, curd(16), 126, jitter=0.25))
+    return resting_on_rice(k.scatter(8, 16, curd(8), 124, jitter=0.4), k.scatter(6, 17, curd(16), 122, jitter=0.25))

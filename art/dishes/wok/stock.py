@@ -1,7 +1,6 @@
 """The dishes that stand in when a screen is opened before its dish was ever cooked."""
 
 import kit as k
-from dishes.fried_rice.rices import RICES
 from dishes.wok import rice, vegetables
 from dishes.wok.cookware import HEAP_SIZE
 
@@ -13,4 +12,4 @@ def topped_with(*toppings):
 @k.picture("res/stock/fryRiceTmp.png", HEAP_SIZE)
 def fried_rice():
     toppings = topped_with(vegetables.PEAS, vegetables.CARROTS, vegetables.SHRIMPS)
-    return rice.rice_heap(RICES[1], rice.FRIED), rice.scrambled_egg(), toppings
+    return rice.rice_heap(1, rice.FRIED), rice.scrambled_egg(), toppings

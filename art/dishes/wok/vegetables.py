@@ -100,8 +100,8 @@ class Topping:
 
     def layer(self, seed):
         """Sparse enough that the food still shows under several of them."""
-        pieces = k.scatter(seed, self.in_wok, self.piece, HEAP_RADIUS - self.radius - 6, jitter=0.17)
-        return k.clipped(k.circle(0, 0, HEAP_RADIUS + 6), k.with_shadow(pieces, offset=(0, 1), blur=1.6, opacity=0.45))
+        pieces = k.scatter(seed, self.in_wok, self.piece, HEAP_RADIUS - self.radius * 0.6 - 20, jitter=0.17)
+        return k.with_shadow(pieces, offset=(0, 1), blur=1.6, opacity=0.45)
 
     def in_bowl(self, seed):
         count = round(6500 / self.radius**2) + 7
