@@ -47,7 +47,7 @@ def jug_front():
 
 
 def stream(phase):
-    return k.stream(k.OIL, (7, 9), (38, 164), 17, phase), k.put(38, 165, k.splash(k.OIL, 34, phase))
+    return k.stream(k.OIL, (5, 6), (38, 164), 17, phase), k.put(38, 165, k.splash(k.OIL, 34, phase))
 
 
 for frame in range(3):
@@ -58,7 +58,7 @@ for frame in range(3):
 def pool():
     """Thin, so that the iron shows through, and a little wider than the food."""
     outline = k.blob(7, 172, 172, 0.06, 22)
-    film = k.radial((0, "#FFC81E", 0.72), (0.6, "#FFB400", 0.56), (0.88, "#FFB400", 0.62), (1, "#FFD23C", 0.92))
+    film = k.radial((0, "#FFD040", 0.9), (0.55, "#FFB422", 0.78), (0.86, "#FFA81A", 0.76), (1, "#FFD23C", 0.95))
     beads = [(20, 185, 5), (27, 183, 3), (130, 184, 4), (214, 183, 5), (300, 184, 4), (306, 186, 2.5)]
     return [
         k.solid(outline, k.OIL, finish=film, line=3, depth=0, ink="#FFDB5C"),

@@ -31,7 +31,7 @@ def soy_bottle():
     body = "M-22-70C-22-30-58 10-58 72Q-58 111-26 111H26Q58 111 58 72C58 10 22-30 22-70z"
     sauce = k.flat(k.rect(-60, -26, 120, 140), k.cylinder("#55260F")), k.dot(0, -26, 36, 6, "#8A4A22")
     label = k.oval(0, 0, 33, 33, k.CREAM, k.stroke(k.circle(0, 0, 29), k.RED, 3), finish=k.matte, line=2.5, depth=0)
-    spout = k.polygon([(-14, -96), (-38, -113), (-50, -111), (-44, -98), (-18, -74)], 5)
+    spout = k.polygon([(-14, -96), (-36, -116), (-50, -116), (-46, -102), (-18, -74)], 5)
     return [
         k.flat(body, k.light(k.GLASS, 0.4), 0.85),
         k.clipped(body, sauce, k.stroke(body, k.light(k.GLASS, 0.5), 10, 0.75)),
@@ -46,7 +46,7 @@ def soy_bottle():
 
 @k.picture(FOLDER + "soy1.png", (70, 190), anchor=(1, 1))
 def soy_stream():
-    return k.stream(k.SOY, (-5, 6), (-32, 164), 13), k.put(-33, 165, k.splash(k.SOY, 28, 0.3))
+    return k.stream(k.SOY, (-1, 0), (-32, 164), 14), k.put(-33, 165, k.splash(k.SOY, 28, 0.3))
 
 
 @k.picture(FOLDER + "soy2.png", (150, 130))
