@@ -1,5 +1,6 @@
 #include "screens/ChooseFoodScene.h"
 
+#include "dishes/fortune_cookies/FCMixFlour.h"
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 #include "food_module/Kitchen.h"
 #include "food_module/component/FDComponentTouchMove.h"
@@ -33,7 +34,12 @@ const std::array<House, 4> foodHouses{{
      opener<SCHitAndCut>(fadeWithAd)},
     {{386, 734}, {435, 172}, "voice_option_friedrice", 1.36, "voice_friedrice_leadinline", {}},
     {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline", {}},
-    {{341, 703}, {380, 132}, "voice_option_fortunecookie", 1.51, "voice_fortunecookie_leadinline", {}},
+    {{341, 703},
+     {380, 132},
+     "voice_option_fortunecookie",
+     1.51,
+     "voice_fortunecookie_leadinline",
+     opener<FCMixFlour>(fadeWithAd)},
 }};
 
 constexpr double pictureWidth = 768;
