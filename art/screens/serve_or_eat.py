@@ -102,7 +102,7 @@ def eat_sign():
     child = parts.torso(who), k.put(0, parts.NECK_Y + parts.HEAD_Y, cast.portrait(who, "happy", "laugh"), turn=-5)
     chopsticks = k.put(20, 170, showcase.chopsticks(k.DARK_WOOD), turn=14, scale=0.62)
     bite = k.put(20, 170, k.shrimp(0.6)(None), turn=30)
-    arm = k.tube("M88 204L100 244", who.sleeve, 27), k.put(84, 188, _hand(who.skin, -10, -11))
+    arm = k.tube("M36 200L74 244L88 206", who.sleeve, 27), k.put(84, 188, _hand(who.skin, -10, -11))
     scene = k.put(-2, 280, child, scale=0.64), k.put(-34, 226, showcase.fried_rice(), scale=0.5), chopsticks, bite, arm
     return _sign(102, k.ORANGE, "Eat", scene)
 

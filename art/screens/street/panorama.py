@@ -3,7 +3,6 @@
 import random
 
 import kit as k
-from screens.street import architecture as a
 from screens.street import residents
 
 WIDTH, HEIGHT = 4 * k.FULL_SCREEN[0], k.FULL_SCREEN[1]
