@@ -1,6 +1,7 @@
 #include "screens/ChooseFoodScene.h"
 
 #include "dishes/fortune_cookies/FCMixFlour.h"
+#include "dishes/fried_rice/FRChooseRice.h"
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 #include "food_module/Kitchen.h"
 #include "food_module/component/FDComponentTouchMove.h"
@@ -32,7 +33,12 @@ const std::array<House, 4> foodHouses{{
      2.11,
      "voice_sweetandsourchicken_leadinline",
      opener<SCHitAndCut>(fadeWithAd)},
-    {{386, 734}, {435, 172}, "voice_option_friedrice", 1.36, "voice_friedrice_leadinline", {}},
+    {{386, 734},
+     {435, 172},
+     "voice_option_friedrice",
+     1.36,
+     "voice_friedrice_leadinline",
+     opener<FRChooseRice>(fadeWithAd)},
     {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline", {}},
     {{341, 703},
      {380, 132},

@@ -16,9 +16,9 @@ Callback<double()> pouringFor(double seconds, Callback<> pour)
 
 } // namespace
 
-void awaitTiltToPour(Node* scene, Node* vessel, double angle, double seconds, Callback<> pour)
+void awaitTiltToPour(Node* hintParent, Node* vessel, double angle, double seconds, Callback<> pour)
 {
-    tips().showAccelarateTip(scene, vessel->worldPosition(), angle < 0);
+    tips().showAccelarateTip(hintParent, hintParent->toLocal(vessel->worldPosition()), angle < 0);
     auto* gesture = vessel->attach(FDComponentPour::create());
     gesture->beginAccelerate(angle);
     gesture->pourTimeGetter = pouringFor(seconds, std::move(pour));

@@ -8,7 +8,8 @@ namespace lantern {
 class Node;
 
 /// For a vessel that already stands where it pours: shows the tilt hint on it and waits for a tilt or a tap.
-void awaitTiltToPour(Node* scene, Node* vessel, double angle, double seconds, Callback<> pour);
+/// The hint's parent is the scene, or the vessel itself for a hint that leans with it.
+void awaitTiltToPour(Node* hintParent, Node* vessel, double angle, double seconds, Callback<> pour);
 
 /// The points are in world space.
 struct PourSpot {

@@ -1,9 +1,10 @@
 #include "dishes/fried_rice/FRFryRice.h"
 
-#include "dishes/common/Dish.h"
 #include "dishes/common/Pouring.h"
+#include "dishes/fried_rice/FRCookRice.h"
+#include "dishes/fried_rice/FRMakeEggs.h"
+#include "dishes/fried_rice/Rice.h"
 #include "food_module/Kitchen.h"
-#include "food_module/node/FDNodeBowl.h"
 
 namespace lantern {
 namespace {
@@ -18,8 +19,10 @@ bool FRFryRice::init()
     if (!FDBaseScene::init())
         return false;
     setBackground("res/bg_cut/bg2.png");
+    onPreviousScene = opener<FRCookRice>();
+    onNextScene = opener<FRMakeEggs>();
 
-    riceIndex_ = storedPick(dishes::friedRice, "riceIndex", 1);
+    riceIndex_ = storedRice();
     wok_.setUpEmpty(riceAtStage(1), at(326, 360));
     oil_.bringIn([this] { showRiceBowl(); });
     return true;
@@ -27,10 +30,8 @@ bool FRFryRice::init()
 
 void FRFryRice::showRiceBowl()
 {
-    bowl_ = addChildToContentLayer(
-        FDNodeBowl::create("res/fry rice/6-12/bowl2_0.png", "res/fry rice/6-12/bowl2_1.png"), bowlZ);
-    Sprite* rice = bowl_->addContent(numbered("res/fry rice/6-12/bowl2_rice%d.png", riceIndex_), "rice", 1);
-    fdUtils::changeAnchorPoint(rice, {0.12, 0.5});
+    bowl_ = addChildToContentLayer(createCookedRiceBowl(riceIndex_), bowlZ);
+    fdUtils::changeAnchorPoint(bowl_->childNamed("rice"), {0.12, 0.5});
     sounds().playSoundWithKey("friedrice_cookedrice_in");
     FDActionHelper::moveInToScene(bowl_, at(474, 659), ActionDirection::right, [this] { awaitPour(); });
 }

@@ -1,10 +1,11 @@
 #include "dishes/fried_rice/FRFryRiceEgg.h"
 
 #include "dishes/common/Dish.h"
+#include "dishes/fried_rice/FRMakeEggs.h"
 #include "dishes/fried_rice/FRTakeRice.h"
+#include "dishes/fried_rice/Rice.h"
 #include "food_module/Kitchen.h"
 #include "food_module/component/FDComponentPour.h"
-#include "food_module/node/FDNodeBowl.h"
 
 namespace lantern {
 namespace {
@@ -23,9 +24,10 @@ bool FRFryRiceEgg::init()
     if (!FDBaseScene::init())
         return false;
     setBackground("res/bg_cut/bg5.png");
+    onPreviousScene = opener<FRMakeEggs>();
     onNextScene = opener<FRTakeRice>();
 
-    riceIndex_ = storedPick(dishes::friedRice, "riceIndex", 1);
+    riceIndex_ = storedRice();
     wok_.setUpWith(numbered("res/fry rice/13-16/pot2_rice%d_3.png", riceIndex_), at(326, 360));
     wokEgg_ = wok_.food()->add(Sprite::create(numbered(eggInWok, 0)), 1);
     wokEgg_->setPosition(wok_.food()->contentSize().centre());
@@ -36,8 +38,7 @@ bool FRFryRiceEgg::init()
 
 void FRFryRiceEgg::showEggBowl()
 {
-    bowl_ = addChildToContentLayer(
-        FDNodeBowl::create("res/fry rice/6-12/bowl2_0.png", "res/fry rice/6-12/bowl2_1.png"), bowlZ);
+    bowl_ = addChildToContentLayer(createPorcelainBowl(), bowlZ);
     fdUtils::changeAnchorPoint(bowl_->addContent("res/fry rice/17-20/mix5.png", "egg", 1, {0, 12}), {0.2, 0.5});
     sounds().playSoundWithKey("friedrice_stirredegg_in");
     FDActionHelper::moveInToScene(bowl_, at(490, 563), ActionDirection::right, [this] { awaitPour(); });

@@ -67,7 +67,8 @@ def closed_lid():
     return [
         k.solid(dome, TRIM, seam, k.gleam("M-160-34q22-48 80-68", 11, 0.55)),
         vent,
-        k.tube("M-66-8C-66-62 66-62 66-8", ENAMEL, 20, 3, k.edge(TRIM)),
+        k.both_sides(k.oval(70, -40, 19, 13, k.GOLD, line=3)),
+        k.tube("M-70-40C-70 30 70 30 70-40", ENAMEL, 19, 3, k.edge(TRIM)),
         k.box(-40, 56, 80, 38, 16, k.GOLD, k.gleam("M-24 67h30", 5)),
     ]
 

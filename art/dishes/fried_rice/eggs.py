@@ -26,10 +26,11 @@ def yolk(radius):
     )
 
 
-@k.picture(FOLDER + "egg0.png", (140, 100))
+@k.picture(FOLDER + "egg0.png", (90, 96))
 def egg_in_bowl():
-    white = k.solid(k.blob(3, 62, 38, 0.08), ALBUMEN, line=2, depth=0, ink=k.shade(ALBUMEN, 0.18))
-    return k.put(0, 6, k.faded(0.6, white)), yolk(28)
+    """The three lie 60 apart, and no white may cover the next yolk."""
+    white = k.solid(k.blob(3, 39, 36, 0.08), ALBUMEN, line=2, depth=0, ink=k.shade(ALBUMEN, 0.18))
+    return k.put(0, 5, k.faded(0.75, white)), yolk(26)
 
 
 @k.picture(FOLDER + "egg1.png", EGG_SIZE)
