@@ -27,17 +27,24 @@ def whirl(colour, rx, ry, width, start=0, turns=2.1):
 
 
 def lump(colour, radius):
+    """Half sunk in the batter."""
+
     def piece(rng):
-        return k.solid(k.blob(rng, radius, radius * 0.72, 0.25, 7), colour, line=1.6, ink=k.shade(colour, 0.28))
+        outline = k.blob(rng, radius, radius * 0.62, 0.4, 9)
+        return k.put(1, 2.5, k.flat(outline, "#D9B16E", 0.6)), k.flat(outline, k.lit(colour))
 
     return k.upright(piece)
 
 
 def lumpy_batter():
-    colour = "#F8EBC8"
-    streaks = k.stroke(k.arc(6, 0, 92, 54, 150, 330) + k.arc(0, 4, 52, 30, -30, 150), BUTTER, 11, 0.8)
-    lumps = k.scatter(3, 17, lump(k.FLOUR, 15), 112, 58, jitter=0.5), k.scatter(8, 5, lump(BUTTER, 13), 96, 52)
-    return BOWL.liquid(colour, 0.7, whirl(colour, 124, 74, 5), streaks, lumps)
+    colour = "#F6E2B2"
+    melting = k.ribbon(
+        [k.polar(150 + 520 * t, 132 - 110 * t, 76 - 62 * t) for t in k.spread(0, 1, 30)], [3, 9] + [13] * 26 + [8, 2]
+    )
+    lumps = k.scatter(3, 20, k.any_of(lump(k.FLOUR, 20), lump(k.FLOUR, 9)), 116, 60, jitter=0.4)
+    return BOWL.liquid(
+        colour, 0.7, k.flat(melting, BUTTER, 0.85), whirl(colour, 124, 74, 4), dusting(2, 130, 72, 120), lumps
+    )
 
 
 def smooth_batter():
@@ -49,13 +56,14 @@ def smooth_batter():
 
 
 def shaggy_dough():
-    """Sticky, ridged by the spoon, and still clinging to the bowl."""
+    """Sticky, folded over by the spoon, and still clinging to the bowl."""
     colour, ink = "#FADFA2", "#CF9B5C"
-    smears = [k.tube(k.arc(0, 14, 152, 92, start, start + 34), colour, 8, 1.5, ink) for start in (172, 236, 306)]
-    ridge = k.curve(k.polar(200 + 800 * t, 108 * t, 62 * t) for t in k.spread(1, 0.12, 44))
-    paste = k.solid(k.moved(k.blob(2, 138, 84, 0.13, 15), 0, 10), k.shade(colour, 0.05), line=2.5, ink=ink)
-    peak = k.solid("M-26 4C-28-20-4-22 4-44C26-34 34-8 24 8Q0 20-26 4z", colour, line=2.5, ink=ink)
-    return BOWL.inside(smears, paste, k.put(0, 2, k.tube(ridge, colour, 25, 2, ink), peak, dusting(4, 100, 56, 60)))
+    film = k.flat(k.moved(k.blob(5, 156, 88, 0.07, 18), 0, 20), colour, 0.75)
+    creases = "M-96 0Q-70-44-14-36M-52 30Q-20-14 44-16M14 46Q62 36 84 2M30-50Q66-50 86-30"
+    folds = k.put(1, 4, k.stroke(creases, k.shade(colour, 0.25), 8, 0.4)), k.stroke(creases, ink, 2.5)
+    shine = k.put(-2, -7, k.gleam(creases, 5, 0.45))
+    mass = k.solid(k.blob(9, 130, 80, 0.13, 16), colour, folds, shine, dusting(4, 100, 56, 60), line=2.5, ink=ink)
+    return BOWL.inside(film, k.shadow(4, 34, 140, 70, 0.2), k.put(0, 10, mass))
 
 
 def finished_dough():
