@@ -63,7 +63,8 @@ def _bones(who, pictures):
     plate = bone("Layer1", at=(parts.PALM[0] - x - 6, y - parts.PALM[1] + 58), scale=PLATE_SCALE, rotation=PLATE_TURN)
     body = [
         bone("left arm", pictures["arm"], at=(-x, y), scale=(-1, 1), rotation=ARM_AT_REST, z=-1),
-        bone("carrying arm", pictures["carrying_arm"], at=(-x, y), opacity=0, z=-1),
+        # Even unseen it counts for touches, so it is folded away until it is needed.
+        bone("carrying arm", pictures["carrying_arm"], at=(-x, y), rotation=-90, opacity=0, z=-1),
         bone("right arm", pictures["arm"], at=(x, y), rotation=-ARM_AT_REST, z=-1),
         _head(who, pictures),
         plate,
@@ -137,7 +138,7 @@ def _cheering(pictures):
 def _carrying(pictures):
     return _walking(pictures) | {
         "left arm": dict(opacity=0),
-        "carrying arm": dict(opacity=1),
+        "carrying arm": dict(opacity=1, rotation=90),
         "right arm": dict(rotation=wave(14, 6, around=-100)),
         "eyes": dict(picture={0: pictures["eyes_happy"], 1.6: pictures["eyes_open"]}),
         "mouth": dict(picture=pictures["mouth_laugh"]),
