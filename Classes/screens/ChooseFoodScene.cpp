@@ -1,5 +1,6 @@
 #include "screens/ChooseFoodScene.h"
 
+#include "dishes/fried_noodles/FDAddWater.h"
 #include "dishes/fortune_cookies/FCMixFlour.h"
 #include "dishes/fried_rice/FRChooseRice.h"
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
@@ -39,7 +40,7 @@ const std::array<House, 4> foodHouses{{
      1.36,
      "voice_friedrice_leadinline",
      opener<FRChooseRice>(fadeWithAd)},
-    {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline", {}},
+    {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline", opener<FDAddWater>(fadeWithAd)},
     {{341, 703},
      {380, 132},
      "voice_option_fortunecookie",

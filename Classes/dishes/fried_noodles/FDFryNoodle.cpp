@@ -2,6 +2,8 @@
 
 #include "dishes/common/Dish.h"
 #include "dishes/common/Pouring.h"
+#include "dishes/fried_noodles/Noodles.h"
+#include "dishes/fried_noodles/FDPourNoodle.h"
 #include "dishes/fried_noodles/FDTakeNoodle.h"
 #include "food_module/Kitchen.h"
 #include "food_module/node/FDNodeBowl.h"
@@ -19,9 +21,10 @@ bool FDFryNoodle::init()
     if (!FDBaseScene::init())
         return false;
     setBackground("res/bg_cut/bg5.png");
+    onPreviousScene = opener<FDPourNoodle>();
     onNextScene = opener<FDTakeNoodle>();
 
-    noodleIndex_ = storedPick(dishes::friedNoodles, "noodleIndex", 1);
+    noodleIndex_ = chosenNoodles();
     wok_.setUpEmpty(noodlesAtStage(0), at(320, 360));
     oil_.bringIn([this] { showStrainer(); });
     return true;
@@ -29,11 +32,8 @@ bool FDFryNoodle::init()
 
 void FDFryNoodle::showStrainer()
 {
-    strainer_ = addChildToContentLayer(
-        FDNodeBowl::create("res/fried noodles_cut/3/griddle_down.png", "res/fried noodles_cut/3/griddle_up.png"),
-        strainerZ);
-    const std::string noodles = numbered("res/fried noodles_cut/3/griddle_noodle%d.png", noodleIndex_);
-    fdUtils::changeAnchorPoint(strainer_->addContent(noodles, "noodle", 1), {0.1, 0.5});
+    strainer_ = addChildToContentLayer(createStrainer(noodleIndex_, 1), strainerZ);
+    fdUtils::changeAnchorPoint(strainer_->childNamed("noodle"), {0.1, 0.5});
     sounds().playSoundWithKey("friednoodles_sieve_in");
     FDActionHelper::moveInToScene(strainer_, at(474, 659), ActionDirection::right, [this] { awaitPour(); });
 }
