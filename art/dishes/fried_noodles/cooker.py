@@ -28,7 +28,9 @@ def stove():
     tray = k.polygon([(-196, -126), (196, -126), (236, 80), (-236, 80)], 34)
     vents = k.both_sides([k.stroke(f"M{x} {PANEL_Y - 16}v32", k.edge(k.RED), 7, 0.7) for x in (150, 172, 194, 216)])
     supports = [
-        k.tube(k.polyline([(x * 1.2, BURNER_Y + y * 1.24), (x * 1.18, BURNER_Y + y * 1.2 - 24), (x, y - 66)]), k.IRON, 10)
+        k.tube(
+            k.polyline([(x * 1.2, BURNER_Y + y * 1.24), (x * 1.18, BURNER_Y + y * 1.2 - 24), (x, y - 66)]), k.IRON, 10
+        )
         for x, y in (k.polar(angle, BURNER_RX, BURNER_RY) for angle in (20, 62, 118, 160))
     ]
     return [
@@ -49,7 +51,9 @@ def fire(phase):
     """About the centre of the burner."""
     angles = sorted(k.spread(4, 176, 13), key=lambda angle: -abs(angle - 90))
     flames = [
-        k.put(*k.polar(a, BURNER_RX - 4, BURNER_RY - 4), k.flame(58 + 12 * (i % 3), phase + i * 0.37), turn=(90 - a) / 7)
+        k.put(
+            *k.polar(a, BURNER_RX - 4, BURNER_RY - 4), k.flame(58 + 12 * (i % 3), phase + i * 0.37), turn=(90 - a) / 7
+        )
         for i, a in enumerate(angles)
     ]
     return k.glow(0, 36, 190, 66, k.GOLD, 0.55), flames
@@ -82,19 +86,19 @@ def needle():
 FLAMES = [
     drawn(FOLDER + f"1/fire{frame + 1}.png", (400, 210), fire, frame / FLAME_FRAMES) for frame in range(FLAME_FRAMES)
 ]
-# The water grows out from behind the pot's near wall, so that it seems to rise.
-NEAR_RIM = pot.POT.ry + 20
-WATER_ANCHOR = 0.5, pot.POT.anchor[1] - NEAR_RIM / pot.POT.size[1]
+# The water spreads from where the stream lands, measured from the centre of the pot's mouth.
+LANDING_X, LANDING_Y = 80, -36
+WATER_ANCHOR = 0.5 + LANDING_X / pot.POT.size[0], pot.POT.anchor[1] + LANDING_Y / pot.POT.size[1]
 
 WATER = sprite(
     "water",
     pot.STILL_WATER,
-    at=(0, -NEAR_RIM),
+    at=(LANDING_X, LANDING_Y),
     anchor=WATER_ANCHOR,
     scale=0,
     children=[
-        sprite("depth", pot.DEEP_WATER, at=(0, NEAR_RIM), z=-2),
-        sprite("noodle", pot.IN_POT[0], at=(0, NEAR_RIM), opacity=0, z=-1),
+        sprite("depth", pot.DEEP_WATER, at=(-LANDING_X, -LANDING_Y), z=-2),
+        sprite("noodle", pot.IN_POT[0], at=(-LANDING_X, -LANDING_Y), opacity=0, z=-1),
     ],
 )
 THERMOMETER = sprite(
@@ -111,7 +115,9 @@ STEAM = [
     sprite(f"smoke{n}", drawn(FOLDER + f"2/smoke{n}.png", (100, 150), wisp, n / 3), at=place, opacity=0)
     for n, place in enumerate(((-88, 40), (0, 66), (88, 34)), 1)
 ]
-LIT_CONTROLS = sprite("controls", drawn(FOLDER + "1/controls.png", (220, 76), controls, True), at=(0, BURNER_Y - PANEL_Y))
+LIT_CONTROLS = sprite(
+    "controls", drawn(FOLDER + "1/controls.png", (220, 76), controls, True), at=(0, BURNER_Y - PANEL_Y)
+)
 
 layout(
     "ui/studio/noodle_cooker.csb",

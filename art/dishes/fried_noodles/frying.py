@@ -8,8 +8,8 @@ STAGES = 3
 
 def in_wok(noodle, stage):
     garnish = [
-        k.scatter(2, 60, k.grain(k.CREAM, 7, 3.6), 128, jitter=0.8),
-        k.scatter(3, 11, k.ring("#4FAE35", 6.5), 122, jitter=0.6),
+        k.scatter(2, 60, k.grain(k.CREAM, 7, 3.6), 112, jitter=0.8),
+        k.scatter(3, 11, k.ring("#4FAE35", 6.5), 122, jitter=0.3),
     ]
     return noodle.tangle(155, stage=stage), stage == STAGES - 1 and garnish
 

@@ -25,12 +25,14 @@ def water():
 
 
 def front():
-    marks = [k.stroke(f"M{12 + 12 * (i % 2)} {y}Q30 {y} 40 {y - 4}", k.RED, 4) for i, y in enumerate(range(-24, 80, 24))]
+    marks = [
+        k.stroke(f"M{12 + 12 * (i % 2)} {y}Q30 {y} 40 {y - 4}", k.RED, 4) for i, y in enumerate(range(-24, 80, 24))
+    ]
     return k.solid(WALL, k.GLASS, marks, k.gleam("M-56-44L-51 70", 9, 0.75), finish=k.glass, depth=0)
 
 
 def stream(phase):
-    landing = 24, 158
+    landing = 24, 186
     return k.stream(k.WATER, (20, 1), landing, 28, phase), k.put(*landing, k.splash(k.WATER, 24, phase))
 
 
@@ -38,4 +40,4 @@ k.picture(FOLDER + "1/water_cup2.png", SIZE, back)
 k.picture(FOLDER + "1/water.png", SIZE, water)
 k.picture(FOLDER + "1/water_cup1.png", SIZE, front)
 for frame in range(FRAMES):
-    k.picture(FOLDER + f"1/water{frame + 1}.png", (56, 174), stream, frame / FRAMES, anchor=k.TOP_LEFT)
+    k.picture(FOLDER + f"1/water{frame + 1}.png", (56, 202), stream, frame / FRAMES, anchor=k.TOP_LEFT)

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 import kit as k
 
 FOLDER = "res/fried noodles_cut/"
-GLAZE, SAUCE = "#D9821E", "#9A4A16"
+GLAZE, SAUCE = "#EBA018", "#B8600E"
 STEP = 6
 
 
@@ -68,26 +68,30 @@ class Noodle:
     soaks: float = 1
 
     def fried(self, stage):
-        return k.mix(k.shade(self.colour, 0.05 * stage), GLAZE, 0.21 * stage * self.soaks)
+        return k.mix(k.shade(self.colour, 0.06 * stage), GLAZE, 0.25 * stage * self.soaks)
 
     def strand(self, points, rng, stage=0):
         points = evenly(list(points))
         if self.curl:
             points = list(alongside(points, [self.curl * math.sin(i * 1.45) for i in range(len(points))]))
         line = k.curve(points)
-        dash = rng.uniform(14, 34), rng.uniform(90, 170) / max(stage, 1)
+        glaze, shine = (rng.uniform(60, 130), rng.uniform(30, 80)), (12, rng.uniform(60, 120))
         return [
             k.put(1, 3, k.stroke(line, k.shade(self.fried(stage), 0.7), self.width + 5, 0.17)),
-            self.paint(points, k.vary(self.fried(stage), rng), self.width),
-            stage and k.put(0, self.width * 0.14, k.stroke(line, SAUCE, self.width * 0.5, 0.16 + 0.1 * stage, dash)),
-            stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2, 0.7, (9, rng.uniform(60, 120)))),
+            self.paint(points, k.vary(self.fried(stage), rng, 0.22), self.width),
+            stage and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.18 * stage, glaze)),
+            stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2, 0.7, shine)),
         ]
 
-    def bundle(self, points, rng, stage=0, lanes=None):
-        """Strands that lie side by side along the points."""
-        points, lanes = evenly(list(points)), lanes or self.lanes
-        offsets = [(lane - (lanes - 1) / 2) * (self.width + 1.8) for lane in range(lanes)]
-        return [self.strand(alongside(points, [offset] * len(points)), rng, stage) for offset in offsets]
+    def bundle(self, points, rng, stage):
+        """Strands that lie loosely side by side along the points, and end unevenly."""
+        points, strands = evenly(list(points)), []
+        for lane in range(self.lanes):
+            offset, phase = (lane - (self.lanes - 1) / 2) * (self.width + 2.5), rng.uniform(0, math.tau)
+            line = list(alongside(points, [offset + 2.5 * math.sin(phase + i * 0.2) for i in range(len(points))]))
+            first, last = (rng.randint(0, len(line) // 8) for _ in range(2))
+            strands.append(self.strand(line[first : len(line) - last], rng, stage))
+        return strands
 
     def tangle(self, rx, ry=None, rise=0, stage=0):
         """A heap about the origin. With rx alone it is seen from above; at a slant its middle rises so much."""
@@ -102,20 +106,37 @@ class Noodle:
             turns = [k.polar(start + sweep * t, radius * (1 - 0.3 * t * t)) for t in k.spread(0, 1, 40)]
             return self.bundle([seen(x + dx, y + dy) for dx, dy in turns], rng, stage)
 
-        bed = k.mound_outline(reach * 0.97, reach * 0.97 * squash, reach * squash * 0.6 + rise)
-        drawing = [k.flat(bed, k.shade(self.fried(stage), 0.36))]
-        for share, count in ((1, 5), (0.78, 3), (0.52, 2), (0.3, 1)):
-            drawing += [swirl(0, 0, reach * share, 360 * i / count + share * 200, 220) for i in range(count)]
-        for x, y in sorted(k.spots(self.colour, 13, reach * 0.6), key=lambda spot: -math.hypot(*spot)):
-            radius = min(reach * rng.uniform(0.42, 0.6), reach - math.hypot(x, y))
-            outwards, way = math.degrees(math.atan2(y, x)), rng.choice((-1, 1))
-            drawing.append(swirl(x, y, radius, outwards - way * rng.uniform(70, 150), way * rng.uniform(190, 260)))
-        return drawing
+        def meander(turn, offset, length):
+            """An S that lies across the heap."""
+            (ax, ay), (bx, by) = k.polar(turn, 1), k.polar(turn + 90, 1)
+            bends = [(t * length, offset + length * 0.34 * math.sin(t * 3.6)) for t in k.spread(-1, 1, 40)]
+            return self.bundle([seen(u * ax + v * bx, u * ay + v * by) for u, v in bends], rng, stage)
+
+        def loops(count, distance, radius):
+            """Loops all round, each open towards the middle."""
+            for outwards in rng.sample([360 * (i + rng.uniform(0, 0.5)) / count for i in range(count)], count):
+                x, y = k.polar(outwards, reach * distance * rng.uniform(0.88, 1))
+                way = rng.choice((-1, 1))
+                yield swirl(x, y, reach * radius, outwards - way * rng.uniform(100, 140), way * rng.uniform(250, 290))
+
+        def crossings(count, length):
+            return [meander(i * 67 + 20, reach * rng.uniform(-0.22, 0.22), reach * length) for i in range(count)]
+
+        bed = k.mound_outline(reach * 0.88, reach * 0.88 * squash, reach * squash * 0.6 + rise)
+        return k.join(
+            k.flat(bed, k.shade(self.fried(stage), 0.36)),
+            crossings(6, 0.76),
+            [swirl(0, 0, reach * 0.86, start, 200) for start in range(0, 360, 90)],
+            loops(10, 0.68, 0.35),
+            crossings(3, 0.7),
+            loops(7, 0.42, 0.36),
+            crossings(2, 0.56),
+        )
 
 
-THICK = Noodle("#FFF3D9", 15, lanes=2)
-CURLY = Noodle("#FFD75A", 7.5, curl=3.2)
+THICK = Noodle("#FFF6DC", 12.5, lanes=2)
+CURLY = Noodle("#FFD75A", 7.5, curl=3.2, soaks=0.85)
 RIBBONS = Noodle("#92D04F", 19, flat_strand, lanes=1, soaks=0.45)
-FINE = Noodle("#C592E2", 4.5, lanes=6, soaks=0.3)
-FRILLED = Noodle("#FF8A45", 20, frilled_strand, lanes=1, soaks=0.7)
+FINE = Noodle("#CE9BE6", 5, lanes=4, soaks=0.22)
+FRILLED = Noodle("#FF8A3A", 16, frilled_strand, lanes=1, soaks=0.4)
 NOODLES = THICK, CURLY, RIBBONS, FINE, FRILLED

@@ -22,7 +22,7 @@ def on_surface(*parts):
 
 def film(*floating):
     """The water is nearly clear in the middle, because it is drawn over the noodles."""
-    tint = k.radial((0, k.WATER, 0.05), (0.72, k.WATER, 0.14), (0.9, k.WATER, 0.7), (1, k.shade(k.WATER, 0.1), 0.9))
+    tint = k.radial((0, k.WATER, 0), (0.76, k.WATER, 0.08), (0.93, k.WATER, 0.7), (1, k.shade(k.WATER, 0.1), 0.9))
     edge = k.stroke(k.ellipse(0, 0, SURFACE_RX - 1, SURFACE_RY - 1), k.light(k.WATER, 0.6), 2.5)
     return on_surface(k.dot(0, 0, SURFACE_RX, SURFACE_RY, tint), edge, floating)
 
@@ -32,7 +32,7 @@ def boiling(phase):
     rng = random.Random(4)
     places = [k.polar(angle + rng.uniform(-6, 6), SURFACE_RX * 0.87, SURFACE_RY * 0.84) for angle in range(0, 360, 18)]
     bubbles = []
-    for i, (x, y) in enumerate(places + k.spots(2, 8, SURFACE_RX * 0.66, SURFACE_RY * 0.6)):
+    for i, (x, y) in enumerate(places + k.spots(2, 4, SURFACE_RX * 0.66, SURFACE_RY * 0.6)):
         age = (phase + i * 0.41) % 1
         radius = rng.uniform(9, 16) * (0.45 + 0.7 * age)
         ripple = k.stroke(k.ellipse(0, radius * 0.6, radius * 1.4, radius * 0.5), k.WHITE, 2, 0.7)
@@ -41,7 +41,7 @@ def boiling(phase):
 
 
 def floating(noodle):
-    return on_surface(k.put(0, -4, noodle.tangle(SURFACE_RX * 0.88, SURFACE_RY * 0.8, 16)))
+    return on_surface(k.put(0, -4, noodle.tangle(SURFACE_RX * 0.95, SURFACE_RY * 0.88, 16)))
 
 
 BACK = layer("1/pot_down.png", POT.back)

@@ -6,7 +6,7 @@ from dishes.fried_noodles.noodles import FOLDER, NOODLES
 SIZE = 420, 290
 # Where the game centres the water that drains away.
 MOUTH = -14, -10
-STRAINER = k.Bowl(336, k.JADE, pattern=None, depth=0.43, slant=0.44, lining=k.light(k.JADE, 0.45))
+STRAINER = k.Bowl(336, k.JADE, k.GOLD, None, depth=0.43, slant=0.44, lining=k.light(k.JADE, 0.45))
 BASIN = k.Bowl(410, pattern="fish", depth=0.39, slant=0.43)
 HOLE = k.shade(k.JADE, 0.6)
 
@@ -23,11 +23,13 @@ def back():
 
 
 def front():
-    return STRAINER.front(), [holes(30 + 19 * row, 140 - 27 * row, 70 - 3 * row, 28, 152, 13 - 2 * row) for row in (0, 1)]
+    return STRAINER.front(), [
+        holes(30 + 19 * row, 140 - 27 * row, 70 - 3 * row, 28, 152, 13 - 2 * row) for row in (0, 1)
+    ]
 
 
 def drained(noodle):
-    return STRAINER.inside(k.put(0, 16, noodle.tangle(136, 62, 52)))
+    return STRAINER.inside(k.put(0, 14, noodle.tangle(148, 74, 46)))
 
 
 def basin():
