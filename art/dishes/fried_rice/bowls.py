@@ -9,8 +9,9 @@ MIXING_BOWL = k.Bowl(**SHAPE, pattern="waves", lining="#E4EFFB")
 SIZE = (330, 308)
 # The rim's centre lies this far above the canvas's, so that the middle of the canvas is in sight inside the bowl.
 RIM = -22
-# The game grows and shrinks the rice about a point low on its canvas, which must be short for a third to show.
-RICE_SIZE = (310, 216)
+# The game grows the rice from a point low on its canvas and pours it out towards one on the left. On a short, wide
+# canvas a third of it shows over the rim, and the last of it lies at the lip.
+RICE_SIZE = (370, 216)
 
 
 def in_bowl(*parts):

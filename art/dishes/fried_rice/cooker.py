@@ -27,12 +27,13 @@ def back():
     feet = k.both_sides(k.box(88, 250, 60, 46, 18, k.shade(TRIM, 0.25)))
     marks = [k.stroke(k.arc(0, y, 150, 56, 262, 278), k.light(LINING, 0.6), 3) for y in (10, 24, 38)]
     pot = k.solid(POT, LINING, k.oval(0, 68, 132, 50, k.light(LINING, 0.15), line=2, depth=0), marks, finish=k.hollow)
-    return k.shadow(6, 274, 232, 56), feet, k.both_sides(k.box(186, 44, 46, 40, 18, TRIM)), pot, top_ring()
+    return k.shadow(4, 266, 234, 64, 0.4), feet, k.both_sides(k.box(186, 44, 46, 40, 18, TRIM)), pot, top_ring()
 
 
 def front():
     """All that is nearer than the pot's content."""
-    wall = f"M{-RX} 0A{RX} {RY} 0 0 0 {RX} 0C216 60 220 130 208 190C196 262 110 298 0 298S-196 262-208 190C-220 130-216 60{-RX} 0z"
+    wall = f"M{-RX} 0A{RX} {RY} 0 0 0 {RX} 0C216 60 220 130 208 190C196 262 110 298 0 298"
+    wall += f"S-196 262-208 190C-220 130-216 60{-RX} 0z"
     base = k.flat("M-230 170Q-190 268 0 270T230 170V320H-230z", TRIM)
     collar = k.stroke(k.arc(0, 10, RX + 4, RY, 0, 180), TRIM, 20)
     flowers = k.both_sides(k.put(186, 110, k.blossom(15), scale=(0.6, 1)))
@@ -55,9 +56,8 @@ def small_bowl(width):
 
 
 def lit_screen():
-    return k.box(-50, -42, 100, 84, 20, "#FFF0A0", k.sunburst(70, k.ORANGE, 10, 0.6), line=2), k.put(
-        0, -6, small_bowl(68)
-    )
+    screen = k.box(-50, -42, 100, 84, 20, "#FFF0A0", k.sunburst(70, k.ORANGE, 10, 0.6), line=2)
+    return screen, k.put(0, -6, small_bowl(68))
 
 
 def closed_lid():
@@ -107,22 +107,28 @@ def steam(phase):
 for frame in range(8):
     k.picture(FOLDER + f"smoke{frame}.png", (170, 216), steam, frame / 8, anchor=k.BOTTOM)
 
+
+def raw_rice(rice):
+    return in_pot(k.put(0, 26, rice.raw_heap(144, 44, 56)))
+
+
+def cooked_rice(rice):
+    return in_pot(k.put(0, 10, rice.cooked_heap(158, 56, 84)))
+
+
+def one_grain(rice):
+    return k.grain(rice.colour, rice.length, rice.width)(random.Random(0))
+
+
 for number, rice in RICES.items():
-    k.picture(
-        FOLDER + f"pot1_rice{number}.png", (340, 140), lambda r: in_pot(k.put(0, 26, r.raw_heap(144, 44, 56))), rice
-    )
-    k.picture(
-        FOLDER + f"pot1_rice{number}_1.png",
-        (350, 170),
-        lambda r: in_pot(k.put(0, 10, r.cooked_heap(158, 56, 84))),
-        rice,
-    )
-    k.picture(
-        FOLDER + f"rice_grains{number}.png",
-        (32, 32),
-        lambda r: k.grain(r.colour, r.length, r.width)(random.Random(0)),
-        rice,
-    )
+    k.picture(FOLDER + f"pot1_rice{number}.png", (340, 140), raw_rice, rice)
+    k.picture(FOLDER + f"pot1_rice{number}_1.png", (350, 170), cooked_rice, rice)
+    k.picture(FOLDER + f"rice_grains{number}.png", (32, 32), one_grain, rice)
+
+
+def function_button():
+    return k.button(k.ORANGE, k.put(0, -6, small_bowl(58)), 50)
+
 
 BUTTON_SIZE = (110, 110)
 layout(
@@ -138,13 +144,7 @@ layout(
             sprite("rice_in_cooker", FOLDER + "pot1_rice1_1.png", visible=False),
             sprite("front", drawn(FOLDER + "pot1_2.png", BODY_SIZE, front, anchor=BODY_ANCHOR)),
             sprite("rice_label", drawn(FOLDER + "label.png", (106, 90), lit_screen), at=(0, -176), opacity=0),
-            button(
-                "function",
-                drawn(
-                    FOLDER + "function.png", BUTTON_SIZE, lambda: k.button(k.ORANGE, k.put(0, -6, small_bowl(58)), 50)
-                ),
-                at=(-118, -162),
-            ),
+            button("function", drawn(FOLDER + "function.png", BUTTON_SIZE, function_button), at=(-118, -162)),
             button("start", drawn(FOLDER + "start.png", BUTTON_SIZE, k.button, k.JADE, "play", 50), at=(118, -162)),
             sprite("pot1_3_3", drawn(FOLDER + "pot1_3.png", (420, 240), closed_lid, anchor=(0.5, 0.42))),
             node("smoke", at=(0, 92)),
@@ -156,7 +156,7 @@ particles(
     "particle/pour_rice.plist",
     FOLDER + "rice_grains1.png",
     rate=170,
-    life=(0.4, 0.48),
+    life=(0.44, 0.5),
     area=(30, 16),
     direction=215,
     spread=36,
@@ -167,40 +167,3 @@ particles(
     spin=(-300, 300),
     color_over_life=fade(1, 1, 1, 1, 1, 0),
 )
-
-# The game hangs the stream from the top left corner of the jug's canvas, so that is where its spout is.
-JUG_SIZE = (210, 210)
-JUG = "M-101-101Q-70-94-50-96H56L50 80Q48 101-10 101T-70 80L-74-56Q-80-80-101-101z"
-JUG_MOUTH = "M-101-101Q-40-106 10-103T56-92Q50-74-10-74T-101-101z"
-
-
-@k.picture(FOLDER + "water_cup1.png", JUG_SIZE)
-def jug_back():
-    return k.tube("M52-62C108-70 108 40 48 46", TRIM, 17, 3), k.flat(JUG, k.light(k.GLASS, 0.4), 0.85)
-
-
-@k.picture(FOLDER + "water.png", JUG_SIZE)
-def jug_water():
-    bubbles = [k.put(x, y, k.bubble(r)) for x, y, r in ((-36, 60, 7), (-22, 30, 5), (-44, 6, 4))]
-    return k.clipped(
-        JUG,
-        k.flat(k.rect(-90, -62, 150, 170), k.cylinder(k.WATER)),
-        k.dot(-11, -62, 66, 11, k.light(k.WATER, 0.5)),
-        bubbles,
-    )
-
-
-@k.picture(FOLDER + "water_cup2.png", JUG_SIZE)
-def jug_front():
-    scale = [
-        k.stroke(f"M{8 + i % 2 * 12} {y}q10 1 {26 - i % 2 * 12}-2", TRIM, 4) for i, y in enumerate(k.spread(-34, 70, 5))
-    ]
-    return [
-        k.solid(JUG, k.GLASS, scale, k.gleam("M-58-40L-55 70", 9, 0.8), finish=k.glass, depth=0),
-        k.solid(JUG_MOUTH, k.GLASS, finish=k.hollow, depth=0),
-    ]
-
-
-@k.picture(FOLDER + "water1.png", (90, 230), anchor=k.TOP_LEFT)
-def poured_water():
-    return k.stream(k.WATER, (16, 0), (36, 208), 26, 0.2), k.put(40, 210, k.splash(k.WATER, 38, 0.3))

@@ -26,7 +26,7 @@ def heart():
 
 
 def star():
-    return k.put(0, 2, k.star(44, k.PLUM)), k.put(0, 4, k.smile(30))
+    return k.put(0, 2, k.star(44, k.GOLD)), k.put(0, 4, k.smile(30))
 
 
 def frog():
@@ -58,7 +58,7 @@ def sack(rice, cloth, pattern, badge):
     )
     cuff, near_cuff = k.light(cloth, 0.4), k.arc(0, -78, 116, 44, 0, 180)
     return [
-        k.shadow(4, 144, 146, 28),
+        k.shadow(2, 144, 148, 30, 0.5),
         k.solid(body, cloth, k.flat(body, weave), band, creases, k.shadow(0, -34, 140, 36, 0.25)),
         k.put(0, 48, label, badge()),
         k.dot(0, -78, 116, 44, k.shade(cloth, 0.5)),

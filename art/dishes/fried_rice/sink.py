@@ -15,7 +15,7 @@ def sink():
     corners = k.stroke("M-250-168L-208-100M238-168L196-100M-250 194L-208 170M238 194L196 170", k.shade(BASIN, 0.2), 2.5)
     holes = k.around(6, 17, k.dot(0, 0, 4.5, 4.5, k.IRON)), k.dot(0, 0, 4.5, 4.5, k.IRON)
     drain = k.put(
-        92, 140, k.oval(0, 0, 40, 40, k.STEEL, line=3), k.oval(0, 0, 29, 29, BASIN, line=2), holes, scale=(1, 0.65)
+        90, 168, k.oval(0, 0, 40, 40, k.STEEL, line=3), k.oval(0, 0, 29, 29, BASIN, line=2), holes, scale=(1.15, 0.5)
     )
     drops = [
         k.put(x, y, k.puddle(x, k.light(k.WATER, 0.4), r, r * 0.6))
@@ -91,7 +91,7 @@ k.picture(FOLDER + "bowl1_water2.png", WATER_SIZE, lambda: water(k.WATER, k.ripp
 def trickle(phase):
     """The game centres it near the foot of the washer's canvas; it starts up at the sieve."""
     colour = k.mix(k.WATER, CLOUDY, 0.45)
-    return k.stream(colour, (-8, -132), (8, 22), 12, phase), k.put(8, 24, k.splash(colour, 26, phase))
+    return k.stream(colour, (-8, -132), (8, 14), 12, phase), k.put(8, 16, k.splash(colour, 26, phase))
 
 
 for frame in range(3):
