@@ -18,7 +18,8 @@ public:
     Seasonings(FDBaseScene& scene, Callback<> onAllUsed) : scene_(scene), onAllUsed_(std::move(onAllUsed)) {}
 
     /// Starts one. The voice of that key speaks when it has been used.
-    void offer(const Ref<FDProcessAddBase>& process, const std::string& plist, std::string_view praise, Callback<> onAddContent = {});
+    void offer(const Ref<FDProcessAddBase>& process, const std::string& plist, std::string_view praise,
+               Callback<> onAddContent = {});
     void offerSaltSoyAndPepper(const Praise& praise);
 
 private:

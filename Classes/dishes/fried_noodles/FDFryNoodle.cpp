@@ -2,9 +2,9 @@
 
 #include "dishes/common/Dish.h"
 #include "dishes/common/Pouring.h"
-#include "dishes/fried_noodles/Noodles.h"
 #include "dishes/fried_noodles/FDPourNoodle.h"
 #include "dishes/fried_noodles/FDTakeNoodle.h"
+#include "dishes/fried_noodles/Noodles.h"
 #include "food_module/Kitchen.h"
 #include "food_module/node/FDNodeBowl.h"
 

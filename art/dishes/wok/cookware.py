@@ -31,7 +31,9 @@ def stove():
     side = k.box(-298, -278, 596, 576, 64, k.shade(ENAMEL, 0.28), depth=0, ink=k.edge(ENAMEL))
     trim = k.stroke(k.rect(-284, -278, 568, 548, 50), HOB, 4, 0.9)
     clouds = k.both_sides(k.put(-234, -234, k.cloud(66, HOB, k.shade(ENAMEL, 0.3)), turn=-38))
-    ring = k.put(*BURNER, k.oval(0, 0, 273, 273, k.STEEL, line=3, depth=0), k.oval(0, 0, 267, 267, "#4A3540", line=2, depth=0))
+    ring = k.put(
+        *BURNER, k.oval(0, 0, 273, 273, k.STEEL, line=3, depth=0), k.oval(0, 0, 267, 267, "#4A3540", line=2, depth=0)
+    )
     return [
         k.with_shadow(side, offset=(4, 5), blur=4),
         k.solid(top, ENAMEL, trim, clouds, finish=k.matte, depth=7),
@@ -96,7 +98,9 @@ def wok():
     hollow = k.radial(
         k.light(iron, 0.2), (0.45, k.light(iron, 0.06)), (0.8, iron), "#2B2E3D", centre=(0.56, 0.58), radius=0.6
     )
-    sheen = k.blurred(9, k.gleam(k.arc(0, 0, 176, 176, 10, 80), 30, 0.2), k.gleam(k.arc(0, 0, 150, 150, 200, 250), 26, 0.07))
+    sheen = k.blurred(
+        9, k.gleam(k.arc(0, 0, 176, 176, 10, 80), 30, 0.2), k.gleam(k.arc(0, 0, 150, 150, 200, 250), 26, 0.07)
+    )
     floor = k.stroke(k.circle(0, 0, 80), "#2B2E3D", 3, 0.25), k.gleam(k.arc(0, 0, 84, 84, 0, 95), 3, 0.25)
     rivets = [k.ball(*k.polar(a, 193), 6, "#9AA3B8", line=2, ink="#2B2E3D") for a in (81, 90, 99, 254, 286)]
     pan = [

@@ -60,7 +60,15 @@ def soy_on_food():
 def pepper_mill():
     side = [(0, -84), (26, -80), (41, -58), (32, -34), (29, -16), (33, 20), (48, 58), (48, 72), (48, 72)]
     window = k.oval(
-        0, 28, 23, 28, k.DOUGH, k.put(0, 30, k.scatter(3, 22, k.pea(PEPPERCORN, 5.5), 21, 26)), line=3, ink=k.edge(MILL_WOOD), depth=0
+        0,
+        28,
+        23,
+        28,
+        k.DOUGH,
+        k.put(0, 30, k.scatter(3, 22, k.pea(PEPPERCORN, 5.5), 21, 26)),
+        line=3,
+        ink=k.edge(MILL_WOOD),
+        depth=0,
     )
     return [
         k.solid(k.smooth(k.mirrored(side)), MILL_WOOD, k.gleam("M-26-56q2-12 14-16", 6, 0.5), finish=k.cylinder),

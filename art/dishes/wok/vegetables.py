@@ -37,7 +37,10 @@ def broccoli(rng):
     stalk = small("M-6 20Q-4 9-13 0H13Q4 9 6 20Q0 23-6 20z", "#B9E07A", k.stroke("M-3 4l2 7M4 4l-2 6", "#7DB94A", 1.6))
     heads = [(-12, -2, 9), (12, -2, 9), (-7, -12, 9.5), (7, -12, 9.5), (0, -4, 9)]
     buds = [
-        (k.stroke(k.arc(x, y, r - 1, r - 1, 20, 150), k.shade(green, 0.3), 1.4), k.put(x - 1, y - 2, bud_dots(green, rng)))
+        (
+            k.stroke(k.arc(x, y, r - 1, r - 1, 20, 150), k.shade(green, 0.3), 1.4),
+            k.put(x - 1, y - 2, bud_dots(green, rng)),
+        )
         for x, y, r in heads
     ]
     return stalk, k.merged([k.circle(*head) for head in heads], green, buds, line=1.8)
@@ -59,7 +62,9 @@ def tomato_half(rng):
     red = k.vary("#F0382B", rng, 0.1)
     pips = [k.dot(x, y, 1.2, 1.8, "#FFE27A") for x, y in ((-2.6, 0), (2.6, 0), (0, -1.6))]
     chambers = k.around(3, 7.5, k.flat("M-7-1Q0-9 7-1Q3 5 0 5Q-3 5-7-1z", k.shade(red, 0.2)), pips)
-    return small(k.circle(0, 0, 17), red, k.dot(0, 0, 14, 14, "#FF8068"), chambers, k.gleam(k.arc(0, 0, 13, 13, 200, 250), 2.2))
+    return small(
+        k.circle(0, 0, 17), red, k.dot(0, 0, 14, 14, "#FF8068"), chambers, k.gleam(k.arc(0, 0, 13, 13, 200, 250), 2.2)
+    )
 
 
 def onion_ring(rng):
@@ -127,7 +132,20 @@ RED_ONIONS = Topping(onion_ring, "#B04FB4", 21, 8)
 BOK_CHOY = Topping(bok_choy, "#2F9A52", 25, 6)
 PEPPERS = Topping(pepper_ring, "#EE3526", 22, 7)
 
-TOPPINGS = [PEAS, CARROTS, SHRIMPS, CORN, BROCCOLI, HAM, MUSHROOMS, TOMATOES, SPRING_ONIONS, RED_ONIONS, BOK_CHOY, PEPPERS]
+TOPPINGS = [
+    PEAS,
+    CARROTS,
+    SHRIMPS,
+    CORN,
+    BROCCOLI,
+    HAM,
+    MUSHROOMS,
+    TOMATOES,
+    SPRING_ONIONS,
+    RED_ONIONS,
+    BOK_CHOY,
+    PEPPERS,
+]
 
 k.picture(FOLDER + "bowl_0.png", BOWL_SIZE, BOWL.back, anchor=BOWL_ANCHOR)
 k.picture(FOLDER + "bowl_1.png", BOWL_SIZE, BOWL.front, anchor=BOWL_ANCHOR)

@@ -54,7 +54,8 @@ struct Topping {
 std::vector<Topping> toppingsInWok()
 {
     std::vector<Topping> toppings;
-    for (const Node* layer : picture("pot_*.png").where([](Node& node) { return node.parent()->z() == Wok::z; }).all()) {
+    for (const Node* layer :
+         picture("pot_*.png").where([](Node& node) { return node.parent()->z() == Wok::z; }).all()) {
         const Node& food = *layer->parent();
         const Transform centred = Transform::translation(food.contentSize().centre() - food.position());
         toppings.push_back({dynamic_cast<const Sprite&>(*layer).pictureFile(),
@@ -114,7 +115,8 @@ std::vector<Rule> wokRulesWithStrip(Style style)
     const Query strip = ofType<FDNodeCycleScroll>().where(takesAPick);
     const Query bowl = picture("bowl3_*.png").inside(ofType<FDNodeCycleScroll>());
     std::vector<Rule> rules = wokRules(style);
-    rules.push_back(when(bowl.closestTo(at(500, 735))).alongWith(strip).onlyIf(style == Style::second).once().dragBy({-440, 0}));
+    rules.push_back(
+        when(bowl.closestTo(at(500, 735))).alongWith(strip).onlyIf(style == Style::second).once().dragBy({-440, 0}));
     rules.push_back(when(bowl).alongWith(strip).times(3).perform("pick", pickAndWatch, 2.2));
     return rules;
 }
