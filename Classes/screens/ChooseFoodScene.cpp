@@ -1,7 +1,7 @@
 #include "screens/ChooseFoodScene.h"
 
-#include "dishes/fried_noodles/FDAddWater.h"
 #include "dishes/fortune_cookies/FCMixFlour.h"
+#include "dishes/fried_noodles/FDAddWater.h"
 #include "dishes/fried_rice/FRChooseRice.h"
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 #include "food_module/Kitchen.h"
@@ -23,31 +23,17 @@ struct House {
     const char* nameVoice;
     double leadInDelay;
     const char* leadInVoice;
-    Callback<> openDish;
 };
 
-/// By tag.
-const std::array<House, 4> foodHouses{{
-    {{429, 695},
-     {303, 191},
-     "voice_option_sweetandsourchicken",
-     2.11,
-     "voice_sweetandsourchicken_leadinline",
-     opener<SCHitAndCut>(fadeWithAd)},
-    {{386, 734},
-     {435, 172},
-     "voice_option_friedrice",
-     1.36,
-     "voice_friedrice_leadinline",
-     opener<FRChooseRice>(fadeWithAd)},
-    {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline", opener<FDAddWater>(fadeWithAd)},
-    {{341, 703},
-     {380, 132},
-     "voice_option_fortunecookie",
-     1.51,
-     "voice_fortunecookie_leadinline",
-     opener<FCMixFlour>(fadeWithAd)},
+// Both by the house's tag.
+constexpr std::array<House, 4> foodHouses{{
+    {{429, 695}, {303, 191}, "voice_option_sweetandsourchicken", 2.11, "voice_sweetandsourchicken_leadinline"},
+    {{386, 734}, {435, 172}, "voice_option_friedrice", 1.36, "voice_friedrice_leadinline"},
+    {{449, 677}, {265, 185}, "voice_option_friednoodles", 1.36, "voice_friednoodles_leadinline"},
+    {{341, 703}, {380, 132}, "voice_option_fortunecookie", 1.51, "voice_fortunecookie_leadinline"},
 }};
+constexpr std::array firstSteps{&openScreen<SCHitAndCut>, &openScreen<FRChooseRice>, &openScreen<FDAddWater>,
+                                &openScreen<FCMixFlour>};
 
 constexpr double pictureWidth = 768;
 constexpr double streetWidth = 4 * pictureWidth;
@@ -62,6 +48,11 @@ constexpr double rightTurnX = 530;
 
 constexpr const char* streetSounds = "option_streetbackgroundsounds";
 constexpr const char* doorSound = "option_friedrice";
+
+Callback<> dishOpener(const Sprite& house)
+{
+    return [open = firstSteps.at(house.tag())] { open(fadeWithAd); };
+}
 
 } // namespace
 
@@ -183,7 +174,7 @@ void ChooseFoodScene::tapStreet(Vec2 point)
     fdUtils::showParticle(house, house->contentSize().centre(), "particle/yanhua3.plist");
     choose();
     sayDishName(house->tag());
-    run(after(2, foodHouses.at(house->tag()).openDish));
+    run(after(2, dishOpener(*house)));
 }
 
 bool ChooseFoodScene::pickUpCustomer()
@@ -246,9 +237,9 @@ void ChooseFoodScene::sayDishName(int tag)
 void ChooseFoodScene::sendCustomerInto(const Sprite& house)
 {
     constexpr double seconds = 1.5;
-    const House& entry = foodHouses.at(house.tag());
-    npc_->run(sequence(together(fadeOut(seconds), moveTo(seconds, house.toWorld(entry.door)), scaleTo(seconds, 0)),
-                       call(entry.openDish)));
+    const Vec2 door = house.toWorld(foodHouses.at(house.tag()).door);
+    npc_->run(
+        sequence(together(fadeOut(seconds), moveTo(seconds, door), scaleTo(seconds, 0)), call(dishOpener(house))));
 }
 
 } // namespace lantern

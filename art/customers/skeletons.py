@@ -93,11 +93,17 @@ def _dangles(degrees, cycles):
     }
 
 
-def _walking(pictures):
+def _walking(who, pictures):
+    # The hips turn with each stride, so that the legs change places and do not cross at the shins.
+    turn = hip_x(who) * 0.7
     return {
         "hips": dict(y=wave(6, 2 * STRIDES, 0.25, around=2)),
-        "left leg": dict(rotation=wave(24, STRIDES), x=12, y=wave(5, STRIDES, 0.25, around=3)),
-        "right leg": dict(rotation=wave(-24, STRIDES), x=-12, y=wave(-5, STRIDES, 0.25, around=3)),
+        "left leg": dict(
+            rotation=wave(20, STRIDES), x=wave(-turn, STRIDES, around=turn), y=wave(5, STRIDES, 0.25, around=3)
+        ),
+        "right leg": dict(
+            rotation=wave(-20, STRIDES), x=wave(turn, STRIDES, around=-turn), y=wave(-5, STRIDES, 0.25, around=3)
+        ),
         "body": dict(rotation=wave(1.5, STRIDES, around=-2)),
         "neck": dict(rotation=wave(3, STRIDES, 0.85)),
         "left arm": dict(rotation=wave(-17, STRIDES, around=8)),
@@ -135,8 +141,8 @@ def _cheering(pictures):
     }
 
 
-def _carrying(pictures):
-    return _walking(pictures) | {
+def _carrying(who, pictures):
+    return _walking(who, pictures) | {
         "left arm": dict(opacity=0),
         "carrying arm": dict(opacity=1, rotation=90),
         "right arm": dict(rotation=wave(14, 6, around=-100)),
@@ -149,10 +155,10 @@ def _register(number, who):
     folder = f"res/npc_mosk/npc{number}"
     pictures = _pictures(folder, who)
     animations = {
-        "run": animation(WALK_SECONDS, _walking(pictures)),
+        "run": animation(WALK_SECONDS, _walking(who, pictures)),
         "breath": animation(4.4, _waiting(pictures)),
         "bring_up": animation(1, _cheering(pictures)),
-        "take": animation(WALK_SECONDS, _carrying(pictures)),
+        "take": animation(WALK_SECONDS, _carrying(who, pictures)),
     }
     skeleton(f"{folder}/npc{number}.ExportJson", *_bones(who, pictures), animations=animations)
 

@@ -1,5 +1,9 @@
 #include "screens/ChooseFoodScene.h"
 
+#include "dishes/fortune_cookies/FCMixFlour.h"
+#include "dishes/fried_noodles/FDAddWater.h"
+#include "dishes/fried_rice/FRChooseRice.h"
+#include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/Audio.h"
 #include "food_module/services/FDLibraryAdapter.h"
@@ -36,6 +40,23 @@ protected:
         const Vec2 before = street->position();
         frames(2);
         return street->position() != before && customer->animation() == "run";
+    }
+
+    template <class FirstStep>
+    void expectDishAt(double streetX, std::string_view nameVoice, bool byDrop)
+    {
+        SCOPED_TRACE(nameVoice);
+        openStreet();
+        street->setPosition({streetX, 0});
+        if (byDrop)
+            drag(customer->position(), firstHouse);
+        else
+            tap(firstHouse);
+        wait(byDrop ? 1.4 : 1.9);
+        EXPECT_THAT(takeSounds(), Contains(soundOf(nameVoice)));
+        EXPECT_FALSE(director().isChangingScene());
+        wait(0.7);
+        EXPECT_TRUE(shown<FirstStep>());
     }
 
     Node* street = nullptr;
@@ -88,6 +109,14 @@ TEST_F(ChooseFoodSceneTest, OnlyABriefStillTouchOnThePaintedHousePicksIt)
         EXPECT_EQ(isGliding(), !touch.picks);
         EXPECT_EQ(takeSounds().empty(), !touch.picks);
     }
+}
+
+TEST_F(ChooseFoodSceneTest, EachHouseNamesItsDishAndOpensIt)
+{
+    expectDishAt<SCHitAndCut>(0, "voice_option_sweetandsourchicken", false);
+    expectDishAt<FRChooseRice>(-768, "voice_option_friedrice", true);
+    expectDishAt<FDAddWater>(-1536, "voice_option_friednoodles", false);
+    expectDishAt<FCMixFlour>(-2304, "voice_option_fortunecookie", true);
 }
 
 TEST_F(ChooseFoodSceneTest, ACustomerWhoIsOnlyTouchedIsInNoHouse)
