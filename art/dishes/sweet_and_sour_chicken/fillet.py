@@ -13,26 +13,35 @@ BORDERS = -240, -130, -30, 70, 170, 280
 ROW_HEIGHT = 130
 PIECE_SIZE = 130, 160
 OUTLINE = (
-    "M-228-4C-230-72-176-112-96-114C-20-116 60-104 140-84C204-68 266-44 268-2"
-    "C270 38 214 62 150 78C70 98-10 116-96 114C-180 112-226 64-228-4z"
+    "M-228 4C-234-66-184-116-104-116C-30-116 30-88 120-78C190-70 262-62 270-26"
+    "C276 8 220 48 160 72C90 100 10 118-84 116C-170 114-222 72-228 4z"
 )
 
 
 def fillet():
     fibres = [
-        k.stroke(f"M{x} {side * 12}q{22} {side * 30} {66} {side * (78 - abs(x + 70) * 0.13)}", tone, width, 0.55)
-        for side in (-1, 1)
-        for start, tone, width in ((-205, k.light(RAW, 0.65), 3), (-186, k.shade(RAW, 0.13), 2))
-        for x in range(start + side * 6, 210, 42)
+        k.stroke(f"M{x} {y}q{length / 2} {-14 - y * 0.1} {length} {-6 - y * 0.16}", tone, 3, 0.6)
+        for x, y, length, tone in (
+            (-170, -22, 120, k.light(RAW, 0.7)),
+            (-110, -48, 130, k.shade(RAW, 0.12)),
+            (-60, -8, 140, k.shade(RAW, 0.12)),
+            (40, -46, 110, k.light(RAW, 0.7)),
+            (100, -14, 100, k.light(RAW, 0.7)),
+            (-160, 22, 110, k.shade(RAW, 0.12)),
+            (-110, 92, 120, k.light(RAW, 0.6)),
+            (30, 76, 90, k.shade(RAW, 0.18)),
+        )
     ]
+    fold = "M-204 52C-130 84 40 62 196 22"
     flesh = [
-        k.glow(-80, -44, 170, 56, k.light(RAW, 0.6), 0.8),
-        k.glow(30, 70, 220, 46, "#F98F86", 0.5),
+        k.glow(-70, -34, 200, 76, k.light(RAW, 0.65), 0.9),
+        k.glow(30, 84, 230, 50, "#FB9F94", 0.7),
         fibres,
-        k.stroke("M-206 22C-120 44 40 40 226-8", "#F58E82", 7, 0.45),
-        k.stroke("M-206 17C-120 39 40 35 226-13", "#FFF0E6", 3.5, 0.8),
-        k.gleam("M-190-42Q-166-84-104-90", 9),
-        k.gleam("M-80-91h14", 9),
+        k.blurred(3, k.put(0, 6, k.stroke(fold, "#EE8B7E", 9, 0.6))),
+        k.stroke(fold, "#FFF3E8", 4, 0.9),
+        k.blurred(2, k.stroke("M-224 20C-232-50-196-96-150-108", "#FFF3DC", 16, 0.85)),
+        k.gleam("M-184-46Q-160-82-104-88", 9, 0.85),
+        k.gleam("M-80-89h14", 9, 0.85),
     ]
     return k.solid(OUTLINE, RAW, flesh, ink=INK)
 
@@ -96,7 +105,7 @@ def hammer():
     ]
     rings = k.stroke("".join(f"M{x}-24q6 24 0 48" for x in range(20, 110, 20)), k.shade(k.JADE, 0.3), 2.5)
     return [
-        k.box(-170, -15, 200, 30, 8, k.DARK_WOOD, finish=k.roller, depth=0),
+        k.box(-170, -15, 200, 30, 8, k.BAMBOO, finish=k.roller, depth=0),
         k.box(-10, -23, 150, 46, 22, k.JADE, rings, finish=k.roller, depth=0),
         k.put(-199, 0, head),
     ]

@@ -23,8 +23,8 @@ VEGETABLES = {
 }
 
 # Rings of (radius, count, first angle). The vegetables lie in the gaps between the pieces of chicken.
-CHICKEN_RINGS = (118, 11, 0), (62, 6, 20), (0, 1, 0)
-VEGETABLE_RINGS = (126, 6, 16), (88, 6, 49), (38, 3, 110)
+CHICKEN_RINGS = (116, 10, 0), (58, 5, 20), (0, 1, 0)
+VEGETABLE_RINGS = (128, 5, 18), (122, 5, 54), (80, 5, 56)
 
 
 def on_rings(rings):
@@ -44,21 +44,22 @@ def fried_chicken():
 
 
 def glazed_chicken():
-    sauce = "#E03A12"
-    pool = k.blob(6, 150, 150, 0.045, 14)
+    sauce = "#D9340F"
+    pool = k.blob(6, 142, 142, 0.09, 17)
     rim = k.stroke(k.moved(pool, scale=0.955), "#FFB27A", 3, 0.8, dash=(26, 46))
     return [
         k.solid(pool, sauce, rim, line=2.5, depth=0, ink="#A5240A"),
-        k.tinted("#B5230A", 0.45, k.scatter(2, 16, pieces.glazed(30), 104)),
+        k.tinted("#8F1806", 0.6, k.scatter(2, 16, pieces.glazed(30), 104)),
         chicken(pieces.glazed(35)),
-        k.scatter(9, 46, k.grain("#FFF3D2", 8.5, 4.6), 132, jitter=0.7),
+        k.scatter(9, 40, k.grain("#FFF3D2", 8.5, 4.6), 124, jitter=0.7),
+        k.scatter(4, 7, k.ring("#8FD648", 6), 100, jitter=0.4),
     ]
 
 
 def topping(number):
     rng, turn = random.Random(number), list(VEGETABLES).index(number)
-    places = [place for index, place in enumerate(on_rings(VEGETABLE_RINGS)) if (index + index // 6) % 3 == turn]
-    drawing = [k.place(x, y, VEGETABLES[number](38), rng) for x, y in places]
+    places = [place for index, place in enumerate(on_rings(VEGETABLE_RINGS)) if (index + index // 5 * 2) % 3 == turn]
+    drawing = [k.place(x, y, VEGETABLES[number](36), rng) for x, y in places]
     return k.with_shadow(drawing, offset=(1, 2), blur=2, opacity=0.45, colour="#7A1A06")
 
 
@@ -81,7 +82,7 @@ k.picture(f"{FOLDER}/6/chicken_chunk.png", FALLING_SIZE, one, pieces.floured(28)
 
 for number, piece_of_size in VEGETABLES.items():
     bowl_layer(f"vegetable{number}", pieces.bowlful, BOWL, number, piece_of_size(34))
-    k.picture(f"{HERE}/fall_{number}.png", FALLING_SIZE, one, piece_of_size(46))
+    k.picture(f"{HERE}/fall_{number}.png", FALLING_SIZE, one, piece_of_size(42))
     k.picture(f"{HERE}/pot_vegetable{number}.png", HEAP_SIZE, topping, number)
 
 k.picture(f"{FOLDER}/9-1/pot_chicken_chunk0.png", HEAP_SIZE, fried_chicken)

@@ -6,12 +6,14 @@ import kit as k
 
 FOLDER = "res/sweet and sour chicken_cut"
 
-RAW, FLOURED, GOLDEN, SAUCE = "#FFB4A2", "#FFF3DF", "#F6B94A", "#F4661B"
+RAW, FLOURED, GOLDEN, SAUCE = "#FFC0AA", "#FDEBD0", "#F6B94A", "#F4661B"
 RED_PEPPER, GREEN_PEPPER, PINEAPPLE = "#EE2F2B", "#4DB335", "#FFD93B"
 
 
 def _lump(rng, radius):
-    return k.blob(rng, radius, radius * 0.86, 0.2, 11)
+    """A knobbly outline, longer one way than the other."""
+    knobs = [k.polar(a + rng.uniform(-8, 8), radius * rng.uniform(0.84, 1.1)) for a in range(0, 360, 30)]
+    return k.moved(k.smooth(knobs), turn=rng.uniform(0, 180), scale=(1.08, 0.88))
 
 
 def _freckles(rng, radius, count, colour, size):
@@ -19,10 +21,10 @@ def _freckles(rng, radius, count, colour, size):
 
 
 def _die(rng, radius):
-    """A roughly square outline with soft corners."""
-    turn = rng.uniform(-30, 30)
-    corners = [k.polar(turn + a + rng.uniform(-9, 9), radius * rng.uniform(1.05, 1.25)) for a in (45, 135, 225, 315)]
-    return k.moved(k.polygon(corners, radius * 0.5), scale=(1.05, 0.9)), turn
+    """The outline of something soft that was cut: four or five uneven sides. Answers its turn too."""
+    turn, sides = rng.uniform(-60, 60), rng.choice((4, 5, 5))
+    corners = [k.polar(360 * i / sides + rng.uniform(-15, 15), radius * rng.uniform(0.98, 1.22)) for i in range(sides)]
+    return k.moved(k.polygon(corners, radius * 0.55), turn=turn, scale=(1.16, 0.88)), turn
 
 
 def raw(radius):
@@ -42,10 +44,10 @@ def floured(radius):
         outline, turn = _die(rng, radius)
         tone, own = k.vary(FLOURED, rng, 0.08), random.Random(turn)
         dusting = [
-            k.glow(radius * 0.4, radius * 0.5, radius * 0.7, radius * 0.5, RAW, 0.5),
+            k.glow(radius * 0.4, radius * 0.5, radius * 0.7, radius * 0.5, RAW, 0.8),
             k.glow(-radius * 0.2, -radius * 0.25, radius * 0.8, radius * 0.7, k.WHITE, 1),
-            _freckles(own, radius, 16, "#E9CFAE", radius / 22),
-            _freckles(own, radius, 14, k.WHITE, radius / 13),
+            _freckles(own, radius, 16, "#EFD5B0", radius / 22),
+            _freckles(own, radius, 14, k.FLOUR, radius / 13),
         ]
         return k.solid(outline, tone, dusting, line=2.5, ink="#C79A72")
 
@@ -76,15 +78,15 @@ def glazed(radius):
     def piece(rng):
         outline, tone, own = _lump(rng, radius), k.vary(SAUCE, rng, 0.1), random.Random(rng.random())
         glaze = [
-            k.glow(-radius * 0.15, -radius * 0.2, radius * 0.9, radius * 0.75, "#FFB238", 0.95),
-            k.faded(0.7, _bumps(own, radius, "#FB8C24")),
-            k.blurred(radius * 0.09, k.stroke(outline, "#D3290F", radius * 0.3, 0.7)),
-            k.stroke(k.arc(0, 0, radius * 0.72, radius * 0.6, 25, 80), "#FFB866", radius * 0.08, 0.8),
-            k.gleam(k.arc(0, 0, radius * 0.6, radius * 0.52, 200, own.uniform(235, 255)), radius * 0.14, 0.92),
-            k.dot(radius * 0.06, -radius * 0.52, radius * 0.08, radius * 0.07, k.WHITE, 0.92),
-            k.dot(radius * own.uniform(0.2, 0.45), -radius * 0.05, radius * 0.1, radius * 0.05, k.WHITE, 0.6),
+            k.glow(-radius * 0.15, -radius * 0.2, radius * 0.95, radius * 0.8, "#FFC043", 1),
+            _bumps(own, radius, "#FB9A26"),
+            k.blurred(radius * 0.08, k.put(-2, -3, k.stroke(outline, "#D3290F", radius * 0.3, 0.75))),
+            k.stroke(k.arc(0, 0, radius * 0.7, radius * 0.62, 30, 80), "#FFC47A", radius * 0.07, 0.85),
+            k.gleam(k.arc(0, 0, radius * 0.58, radius * 0.52, 200, own.uniform(235, 255)), radius * 0.15, 0.95),
+            k.dot(radius * 0.08, -radius * 0.52, radius * 0.08, radius * 0.07, k.WHITE, 0.95),
+            k.dot(radius * own.uniform(0.2, 0.45), -radius * 0.05, radius * 0.11, radius * 0.055, k.WHITE, 0.75),
         ]
-        return k.solid(outline, tone, glaze, line=2.4, depth=0, ink="#9E230C")
+        return k.solid(outline, tone, glaze, line=2.8, depth=0, ink="#8C1C08")
 
     return k.upright(piece)
 
@@ -93,13 +95,13 @@ def pepper(colour, size):
     """A square of bell pepper, skin up, with its pale flesh showing along the near side."""
 
     def piece(rng):
-        square = "M-50-38Q0-56 50-42Q58 0 46 34Q0 22-46 40Q-58 0-50-38z"
-        outline = k.moved(square, turn=rng.uniform(-50, 50), scale=size / 105)
+        square = "M-56-28Q-4-56 50-40Q60-36 57-26L40 30Q37 37 28 34Q-4 24-36 38Q-45 41-48 32L-61-16Q-63-24-56-28z"
+        outline = k.moved(square, turn=rng.uniform(-80, 80), scale=(size / rng.uniform(95, 112), size / 108))
         flesh = k.moved(outline, size * 0.04, size * 0.14)
         shine = k.gleam(k.arc(0, size * 0.06, size * 0.28, size * 0.26, 205, 275), size * 0.1, 0.85)
         return [
             k.solid(flesh, k.light(colour, 0.5), line=2, depth=0, ink=k.edge(colour)),
-            k.solid(outline, k.vary(colour, rng), shine, line=2, ink=k.edge(colour)),
+            k.solid(outline, k.vary(colour, rng, 0.06), shine, line=2, ink=k.edge(colour)),
         ]
 
     return k.upright(piece)

@@ -2,7 +2,7 @@
 
 import kit as k
 
-BOARD_WOOD = "#F7DCA6"
+BOARD_WOOD = "#CF8F52"
 KNIFE_LENGTH = 330
 
 
@@ -12,12 +12,14 @@ def board(width, height):
     groove = k.rect(left + 17, top + 17, across - 34, down - 34, 32)
     surface = [
         k.wood_grain(5, left, top, across, down, BOARD_WOOD),
-        k.put(1.5, 2.5, k.stroke(groove, k.light(BOARD_WOOD, 0.7), 5)),
+        k.put(1.5, 2.5, k.stroke(groove, k.light(BOARD_WOOD, 0.4), 5)),
         k.stroke(groove, k.shade(BOARD_WOOD, 0.2), 5),
     ]
-    ink = k.edge(k.WOOD)
+    ink = k.shade(BOARD_WOOD, 0.68)
     return [
-        k.with_shadow(k.box(left, top + 16, across, down, 46, "#D9984F", finish=k.matte, depth=0, ink=ink), blur=3),
+        k.with_shadow(
+            k.box(left, top + 16, across, down, 46, k.shade(BOARD_WOOD, 0.25), finish=k.matte, depth=0, ink=ink), blur=3
+        ),
         k.box(left, top, across, down, 46, BOARD_WOOD, surface, finish=k.matte, depth=4, ink=ink),
     ]
 

@@ -73,11 +73,11 @@ class Vegetable:
 VEGETABLES = [
     Vegetable(
         7,
-        lambda: k.put(126, 0, bell_pepper(RED_PEPPER)),
+        lambda: k.put(126, 6, bell_pepper(RED_PEPPER), scale=0.94),
         RED_PEPPER,
         "#FF8A70",
         "#B5170F",
-        ((LAST_CUT, -64, 74), (162, -64, 74)),
+        ((LAST_CUT, -57, 78), (162, -57, 78)),
         pieces.pepper(RED_PEPPER, 48),
     ),
     Vegetable(
@@ -91,11 +91,11 @@ VEGETABLES = [
     ),
     Vegetable(
         12,
-        lambda: k.put(84, 0, bell_pepper(GREEN_PEPPER), turn=-90, scale=0.9),
+        lambda: k.put(85, 0, bell_pepper(GREEN_PEPPER), turn=-90, scale=0.86),
         GREEN_PEPPER,
         "#BDE88A",
         "#2B7F26",
-        ((LAST_CUT, -67, 67), (122, -57, 57)),
+        ((LAST_CUT, -67, 67), (122, -58, 58)),
         pieces.pepper(GREEN_PEPPER, 48),
     ),
 ]
