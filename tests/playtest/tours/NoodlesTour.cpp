@@ -1,0 +1,88 @@
+// Fried noodles, twice: first by taps, then by tilting, with the knob turned too far and another kind of noodles.
+#include "dishes/fried_noodles/Noodles.h"
+#include "engine/core/Numbered.h"
+#include "food_module/component/FDComponentAccelerateRotate.h"
+#include "food_module/component/FDComponentRotate.h"
+#include "playtest/steps/common/WokRules.h"
+#include "playtest/tours/DishTour.h"
+
+#include <set>
+
+namespace lantern {
+namespace {
+
+void pourWater(ScriptedPlayer& player, Style style)
+{
+    const When cup = when(carrying<FDComponentAccelerateRotate>());
+    player.perform(pick(style, cup.tap(), cup.tilt(-0.9)));
+    player.waitUntilGone(picture("water_cup1.png"));
+}
+
+void turnKnob(ScriptedPlayer& player, Style style)
+{
+    const Node& knob = player.waitFor(carrying<FDComponentRotate>());
+    player.wait(1.5);
+    player.shot("the guide");
+
+    const auto turn = [&](double degrees) { player.circle(knob.worldPosition(), 90, degrees / 360); };
+    if (style == Style::first) {
+        turn(100);
+        player.check(!ScriptedPlayer::sees(named("fire")), "a knob let go half way lights no fire");
+    }
+    turn(pick(style, 72, 300));
+    player.check(std::abs(knob.rotation() - 180) < 1, "the knob rests on its mark");
+    player.check(ScriptedPlayer::sees(named("fire")), "the knob lights the fire");
+}
+
+void boilWater(ScriptedPlayer& player, Style style)
+{
+    player.waitForScreen("FDAddWater");
+    pourWater(player, style);
+    turnKnob(player, style);
+    player.waitFor(picture("pot_water1.png"));
+    player.check(ScriptedPlayer::sees(named("thermometer2_2")), "the thermometer stands in the boiling water");
+    player.shot("boiling");
+    player.playStep(style);
+}
+
+/// Answers the kind that went into the pot.
+int cookNoodles(ScriptedPlayer& player, Style style)
+{
+    player.waitForScreen("FDChooseNoddle");
+    player.wait(1);
+    const Node& item = *player.waitFor(picture("2/noodle?.png").closestTo(at(pick(style, 640, 0), 786))).parent();
+    const int kind = item.tag();
+    player.tap(item.worldPosition());
+    player.wait(1);
+    player.shot("marked");
+    player.tap(picture("tips_ok.png"));
+    player.waitFor(named("smoke1"));
+    player.wait(0.15);
+    player.shot("steaming");
+    player.check(ScriptedPlayer::sees(picture(noodlesInPotPicture(kind))), "the tapped noodles are in the pot");
+    player.playStep(style);
+    return kind;
+}
+
+void followNoodlesToWok(ScriptedPlayer& player, int kind, Style style)
+{
+    player.waitFor(picture(noodlesInPotPicture(kind)));
+    player.playUntil("FDFryNoodle", style);
+    player.followUntil(picture(numbered("fry_noodle%d_0.png", kind)), wokRules(style));
+}
+
+void play(ScriptedPlayer& player)
+{
+    std::set<int> chosen;
+    tourDish(player, FoodHouse::noodles, dishes::friedNoodles, [&chosen](ScriptedPlayer& cook, Style style) {
+        boilWater(cook, style);
+        const int kind = cookNoodles(cook, style);
+        cook.check(chosen.insert(kind).second, "each round chooses other noodles");
+        followNoodlesToWok(cook, kind, style);
+    });
+}
+
+const Tour tour("noodles", play);
+
+} // namespace
+} // namespace lantern
