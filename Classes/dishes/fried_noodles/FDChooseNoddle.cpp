@@ -6,6 +6,7 @@
 #include "dishes/fried_noodles/FDPourNoodle.h"
 #include "dishes/fried_noodles/NoodleCooker.h"
 #include "dishes/fried_noodles/Noodles.h"
+#include "engine/ui/Button.h"
 #include "food_module/Kitchen.h"
 
 namespace lantern {
@@ -47,9 +48,10 @@ void FDChooseNoddle::showCooker()
 void FDChooseNoddle::showChoices()
 {
     sounds().playSoundWithKey("friednoodles_noodles_in");
-    strip_ = glideInChoices(
-        this,
-        {.pictureFormat = "res/fried noodles_cut/2/noodle%d.png", .position = at(320, 786), .pitch = 250, .glide = 500});
+    strip_ = glideInChoices(this, {.pictureFormat = "res/fried noodles_cut/2/noodle%d.png",
+                                   .position = at(320, 786),
+                                   .pitch = 250,
+                                   .glide = 500});
     strip_->onItemClicked = [this](Widget& item, const Touch&) { pick(item); };
 }
 
@@ -62,8 +64,10 @@ void FDChooseNoddle::pick(Widget& item)
 
 void FDChooseNoddle::markPick(Widget& item)
 {
-    tips().showClickTip(&item, item.contentSize().centre());
-    tips().addOkHookButton(&item, [this, &item] { confirm(item); });
+    Node* finger = tips().showClickTip(&item, item.contentSize().centre());
+    const Button* mark = tips().addOkHookButton(&item, [this, &item] { confirm(item); });
+    // The finger's ripples would hide the tick.
+    finger->setZ(mark->z() - 1);
 }
 
 void FDChooseNoddle::confirm(const Widget& item)
@@ -83,8 +87,8 @@ void FDChooseNoddle::dropIntoPot(const Widget& item)
 
     Widget* falling = addChildToContentLayer(item.clone(), fallingZ);
     falling->setPosition(item.worldPosition());
-    falling->run(sequence(together(moveTo(0.5, noodles->worldPosition()), fadeOut(0.5)),
-                          call([this] { showNoodlesInPot(); })));
+    falling->run(
+        sequence(together(moveTo(0.5, noodles->worldPosition()), fadeOut(0.5)), call([this] { showNoodlesInPot(); })));
 }
 
 void FDChooseNoddle::showNoodlesInPot()

@@ -60,8 +60,10 @@ def fire(phase):
 
 
 def wisp(phase):
-    puff = k.blurred(5, k.flat(k.scallop(30, 22, 7), k.WHITE, 0.85))
-    return k.put(0, 60, k.steam(130, phase, 1)), k.put(0, -34, puff)
+    """Edged with blue, or it would be lost on the pale tablecloth."""
+    tail = k.put(0, 64, k.steam(96, phase, 1))
+    puff = k.put(0, -32, k.solid(k.scallop(32, 24, 7), k.WHITE, line=0), turn=phase * 50)
+    return k.with_shadow(tail, puff, offset=(0, 1), blur=2.5, opacity=0.75, colour=k.COBALT)
 
 
 def thermometer():

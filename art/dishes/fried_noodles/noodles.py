@@ -50,8 +50,8 @@ def frilled_strand(points, colour, width):
     outline = k.ribbon(points, [width * (1 + 0.17 * (-1) ** i) for i in range(len(points))])
     spine = k.curve(points)
     return [
-        k.flat(outline, k.light(colour, 0.3)),
-        k.stroke(spine, colour, width * 0.46),
+        k.flat(outline, k.shade(colour, 0.06)),
+        k.stroke(spine, k.mix(colour, k.GOLD, 0.45), width * 0.5),
         k.put(-1, -1.5, k.stroke(spine, k.light(colour, 0.7), 2, 0.8, dash=(22, 30))),
         k.stroke(outline, k.shade(colour, 0.45), 1.5),
     ]
@@ -138,5 +138,5 @@ THICK = Noodle("#FFF6DC", 12.5, lanes=2)
 CURLY = Noodle("#FFD75A", 7.5, curl=3.2, soaks=0.85)
 RIBBONS = Noodle("#92D04F", 19, flat_strand, lanes=1, soaks=0.45)
 FINE = Noodle("#CE9BE6", 5, lanes=4, soaks=0.22)
-FRILLED = Noodle("#FF8A3A", 16, frilled_strand, lanes=1, soaks=0.4)
+FRILLED = Noodle("#FF8F24", 16, frilled_strand, lanes=1, soaks=0.4)
 NOODLES = THICK, CURLY, RIBBONS, FINE, FRILLED

@@ -34,9 +34,11 @@ def boiling(phase):
     bubbles = []
     for i, (x, y) in enumerate(places + k.spots(2, 4, SURFACE_RX * 0.66, SURFACE_RY * 0.6)):
         age = (phase + i * 0.41) % 1
-        radius = rng.uniform(9, 16) * (0.45 + 0.7 * age)
+        radius = rng.uniform(10, 18) * (0.45 + 0.7 * age)
         ripple = k.stroke(k.ellipse(0, radius * 0.6, radius * 1.4, radius * 0.5), k.WHITE, 2, 0.7)
-        bubbles.append(k.put(x, y - 7 * age, ripple, k.dot(0, 0, radius, radius, k.WHITE, 0.35), k.bubble(radius)))
+        bubbles.append(
+            k.put(x, y - 7 * age, ripple, k.dot(0, 0, radius, radius, k.WHITE, 0.6), k.bubble(radius, k.SKY))
+        )
     return film(bubbles)
 
 

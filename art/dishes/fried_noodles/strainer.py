@@ -29,7 +29,7 @@ def front():
 
 
 def drained(noodle):
-    return STRAINER.inside(k.put(0, 14, noodle.tangle(148, 74, 46)))
+    return STRAINER.inside(k.put(0, 14, noodle.tangle(132, 68, 52)))
 
 
 def basin():

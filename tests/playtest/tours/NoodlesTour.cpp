@@ -68,6 +68,9 @@ void followNoodlesToWok(ScriptedPlayer& player, int kind, Style style)
 {
     player.waitFor(picture(noodlesInPotPicture(kind)));
     player.playUntil("FDFryNoodle", style);
+    player.followUntil(picture(numbered("griddle_noodle%d.png", kind)), wokRules(style));
+    player.wait(1);
+    player.shot("strainer");
     player.followUntil(picture(numbered("fry_noodle%d_0.png", kind)), wokRules(style));
 }
 
