@@ -11,7 +11,7 @@ CHICKEN_SIZE = 340, 240
 CLOUD_FRAMES = 4
 
 # The chicken lies on the pot's one picture, so the pot is a wide basin seen from high up, its opening in the middle.
-POT = k.Bowl(390, colour=k.JADE, trim=k.CREAM, pattern="blossoms", depth=0.46, slant=0.64, lining="#FFD27A")
+POT = k.Bowl(390, colour=k.JADE, trim=k.CREAM, pattern="blossoms", depth=0.46, slant=0.64, lining="#F9DDA6")
 FLOUR_BOWL = k.Bowl(210, colour=k.RED, trim=k.GOLD, pattern="key", lining=k.CREAM)
 
 
