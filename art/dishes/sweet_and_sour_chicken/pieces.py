@@ -124,7 +124,7 @@ def pineapple(size):
 
 
 def bowlful(bowl, seed, piece):
-    """The content layer of a glass bowl: pieces about a fifth of its width, in rows from its bottom to above its rim."""
+    """The content layer of a glass bowl: pieces a fifth of its width, in rows from its bottom to above its rim."""
     rng, unit = random.Random(seed), bowl.width / 100
     rows = (35, 15, 3), (24, 28, 4), (-11, 18, 3), (12, 34, 5), (-3, 33, 5), (7, 21, 4), (-8, 7, 2)
     return bowl.inside(
