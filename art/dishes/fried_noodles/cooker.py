@@ -61,9 +61,8 @@ def fire(phase):
 
 def wisp(phase):
     """Edged with blue, or it would be lost on the pale tablecloth."""
-    tail = k.put(0, 64, k.steam(96, phase, 1))
-    puff = k.put(0, -32, k.solid(k.scallop(32, 24, 7), k.WHITE, line=0), turn=phase * 50)
-    return k.with_shadow(tail, puff, offset=(0, 1), blur=2.5, opacity=0.75, colour=k.COBALT)
+    curls = k.put(-12, 68, k.steam(136, phase, 1), k.steam(136, phase, 1)), k.put(22, 50, k.steam(84, phase, 1))
+    return k.with_shadow(curls, offset=(0, 1), blur=2.5, opacity=0.75, colour=k.COBALT)
 
 
 def thermometer():

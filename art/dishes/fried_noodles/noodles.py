@@ -64,11 +64,11 @@ class Noodle:
     paint: object = round_strand
     curl: float = 0
     lanes: int = 3
-    # How much of the sauce's colour it takes on. More would turn green and purple to mud.
+    # How much of the sauce's colour it takes on. More would turn green and purple to mud, so they deepen instead.
     soaks: float = 1
 
     def fried(self, stage):
-        return k.mix(k.shade(self.colour, 0.06 * stage), GLAZE, 0.25 * stage * self.soaks)
+        return k.mix(k.shade(self.colour, (0.12 - 0.06 * self.soaks) * stage), GLAZE, 0.25 * stage * self.soaks)
 
     def strand(self, points, rng, stage=0):
         points = evenly(list(points))
@@ -79,7 +79,7 @@ class Noodle:
         return [
             k.put(1, 3, k.stroke(line, k.shade(self.fried(stage), 0.7), self.width + 5, 0.17)),
             self.paint(points, k.vary(self.fried(stage), rng, 0.22), self.width),
-            stage and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.18 * stage, glaze)),
+            stage and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.2 * stage * self.soaks, glaze)),
             stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2, 0.7, shine)),
         ]
 
@@ -137,6 +137,6 @@ class Noodle:
 THICK = Noodle("#FFF6DC", 12.5, lanes=2)
 CURLY = Noodle("#FFD75A", 7.5, curl=3.2, soaks=0.85)
 RIBBONS = Noodle("#92D04F", 19, flat_strand, lanes=1, soaks=0.45)
-FINE = Noodle("#CE9BE6", 5, lanes=4, soaks=0.22)
-FRILLED = Noodle("#FF8F24", 16, frilled_strand, lanes=1, soaks=0.4)
+FINE = Noodle("#DDA0EA", 5, lanes=4, soaks=0.12)
+FRILLED = Noodle("#FF8F24", 16, frilled_strand, lanes=2, soaks=0.4)
 NOODLES = THICK, CURLY, RIBBONS, FINE, FRILLED

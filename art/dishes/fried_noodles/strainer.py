@@ -6,25 +6,24 @@ from dishes.fried_noodles.noodles import FOLDER, NOODLES
 SIZE = 420, 290
 # Where the game centres the water that drains away.
 MOUTH = -14, -10
-STRAINER = k.Bowl(336, k.JADE, k.GOLD, None, depth=0.43, slant=0.44, lining=k.light(k.JADE, 0.45))
+STRAINER = k.Bowl(336, k.RED, k.GOLD, None, depth=0.43, slant=0.44, lining=k.STEEL)
 BASIN = k.Bowl(410, pattern="fish", depth=0.39, slant=0.43)
-HOLE = k.shade(k.JADE, 0.6)
 
 
 def holes(y, rx, ry, first, last, count):
-    return [k.put(0, y, k.dot(*k.polar(angle, rx, ry), 4.2, 4.6, HOLE)) for angle in k.spread(first, last, count)]
+    return [k.put(0, y, k.dot(*k.polar(angle, rx, ry), 4.2, 4.6, k.INK, 0.6)) for angle in k.spread(first, last, count)]
 
 
 def back():
     ears = k.both_sides(k.tube("M158-20C196-24 196 24 158 20", k.GOLD, 10))
-    bowl = k.oval(0, 0, STRAINER.rx, STRAINER.ry, k.light(k.JADE, 0.45), depth=0)
+    bowl = k.oval(0, 0, STRAINER.rx, STRAINER.ry, k.light(k.RED, 0.45), depth=0, ink=k.edge(k.RED))
     rows = [holes(14 + 17 * row, 146 - 20 * row, 60 - 5 * row, 195, 345, 15 - 2 * row) for row in range(5)]
     return ears, bowl, k.solid(STRAINER.opening, STRAINER.lining, rows, finish=k.hollow, line=2)
 
 
 def front():
     return STRAINER.front(), [
-        holes(30 + 19 * row, 140 - 27 * row, 70 - 3 * row, 28, 152, 13 - 2 * row) for row in (0, 1)
+        holes(40 + 19 * row, 132 - 27 * row, 66 - 2 * row, 36, 144, 11 - 2 * row) for row in (0, 1)
     ]
 
 
