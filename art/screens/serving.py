@@ -49,7 +49,7 @@ def _counter():
 @k.picture("res/serving_cut/serving_up.png", k.FULL_SCREEN)
 def stall():
     on_counter = (52, residents.lucky_cat()), (588, room.teapot())
-    stripes = [k.flat(k.rect(x, -160, 64, 140), k.WHITE if x % 128 else "#F0705A") for x in range(-96, 704, 64)]
+    stripes = [k.flat(k.rect(x, -160, 64, 140), k.WHITE if x // 64 % 2 else "#F0705A") for x in range(-96, 704, 64)]
     return k.on_screen(
         [k.put(x, COUNTER_TOP + 16, architecture.pillar(560, "#E2604A")) for x in (-34, 674)],
         k.put(320, -50, k.put(0, 0, architecture.awning(900, "#F0705A", 13))),
