@@ -79,7 +79,8 @@ class Noodle:
         return [
             k.put(1, 3, k.stroke(line, k.shade(self.fried(stage), 0.7), self.width + 5, 0.17)),
             self.paint(points, k.vary(self.fried(stage), rng, 0.22), self.width),
-            stage and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.2 * stage * self.soaks, glaze)),
+            stage
+            and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.2 * stage * self.soaks, glaze)),
             stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2, 0.7, shine)),
         ]
 
