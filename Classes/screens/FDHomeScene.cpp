@@ -11,6 +11,7 @@
 #include "framework/NUVMoreGameButton.h"
 #include "framework/NUVMoreGameManager.h"
 #include "screens/FDNodeRateUs.h"
+#include "screens/StoryScene.h"
 
 namespace lantern {
 namespace {
@@ -154,6 +155,7 @@ void FDHomeScene::play()
     sounds().playSoundWithKey("common_play");
     if (FDAdsManager::getInstance().isShowBannerAds())
         AdsManager::getInstance().setVisiable(ADS_TYPE::banner, true);
+    openScreen<StoryScene>();
 }
 
 void FDHomeScene::onKeyPresse(Key key)

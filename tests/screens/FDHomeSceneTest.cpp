@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "food_module/layer/FDDialogLayer.h"
 #include "screens/FDNodeRateUs.h"
+#include "screens/StoryScene.h"
 #include "support/ShellTest.h"
 
 namespace lantern {
@@ -23,6 +24,8 @@ TEST_F(FDHomeSceneTest, PlayWorksOnceAndOnlyAfterTheLogoHasLanded)
     tap({320, 262});
     tap({320, 262});
     EXPECT_THAT(takeSounds(), testing::Contains(soundOf("common_play")).Times(1));
+    wait(0.6);
+    EXPECT_TRUE(shown<StoryScene>());
 }
 
 TEST_F(FDHomeSceneTest, TheBackKeyAsksBeforeItEndsTheGame)

@@ -23,7 +23,6 @@ Button* findButton(Node& node, std::string_view file)
 
 ShellTest::ShellTest()
 {
-    addHomeStandIns();
     homeCrossAdPending = true;
     AdsManager::getInstance().setProvider(this);
     for (const char* name :
@@ -36,18 +35,6 @@ ShellTest::ShellTest()
 ShellTest::~ShellTest()
 {
     AdsManager::getInstance().setProvider(nullptr);
-}
-
-// Many of these tests end on the home screen; small plain pictures keep them quick.
-void ShellTest::addHomeStandIns()
-{
-    for (const char* name : {"logo", "btn_play", "btn_rate", "btn_privacy"})
-        addPicture(fmt::format("ui/home/home_{}.png", name), Size{100, 100});
-    addFile("res/home_mosk/home.ExportJson",
-            R"({"children": [], "animations": {"Animation1": {"duration": 1, "tracks": []}}})");
-    addFile("ui/studio/rate_us.csb", R"({"children": [
-        {"type": "button", "name": "ok", "file": "ui/popup1/popup_btn_yes.png", "position": [-100, 0]},
-        {"type": "button", "name": "no", "file": "ui/popup1/popup_btn_no.png", "position": [100, 0]}]})");
 }
 
 void ShellTest::answerDialog(bool yes)

@@ -22,8 +22,6 @@ public:
     std::vector<std::string> takeStripEvents() { return std::exchange(stripEvents_, {}); }
 
 private:
-    void addHomeStandIns();
-
     void preload(ADS_TYPE kind) override { note("preload", kind); }
     void show(ADS_TYPE kind) override { note("show", kind); }
     void setVisible(ADS_TYPE kind, bool visible) override { note(visible ? "reveal" : "hide", kind); }

@@ -1,0 +1,14 @@
+// The second page of the opening story: eight pictures drop in and tell how the feast is cooked. Then the street opens.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace lantern {
+
+class StoryScene2 : public Layer {
+public:
+    static Ref<StoryScene2> create();
+    bool init() override;
+};
+
+} // namespace lantern
