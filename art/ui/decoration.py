@@ -73,3 +73,8 @@ def sticker_frame():
 @k.picture("ui/dec/eatshape_mask.png", (104, 88))
 def bite():
     return k.flat(k.scallop(42, 33, count=12, bulge=0.53), k.WHITE)
+
+
+@k.picture("ui/solid_brush100.png", (100, 100))
+def solid_brush():
+    return k.flat(k.circle(0, 0, 49), k.WHITE)

@@ -12,6 +12,9 @@
 namespace lantern {
 
 class Button;
+class ClippingNode;
+class FDComponentDecoration;
+class FDComponentScribblePattern;
 class FDNodeCycleScroll;
 class RenderTexture;
 class Widget;
@@ -81,6 +84,25 @@ public:
     void showReplaceTextureDecoration(const _DecorationConfig& config, Sprite* target, OnPicked onPicked, bool movable);
     /// A pick is only reported.
     void showCustomDecoration(const _DecorationConfig& config, OnPicked onPicked);
+    /// Each pick adds a sticker in the middle of the area, to be moved, scaled, turned and deleted.
+    void showRotateAndZoomDecoration(const _DecorationConfig& config, const Rect& area,
+                                     Callback<void(Sprite&)> onAdded);
+    /// The finger paints the picked item onto the target; `onDone` fires once, when nine tenths are painted. A place
+    /// holder is a faint preview. An item without a mask of its own uses that of `setScribblePatternMask`.
+    void showScribblePatternDecoration(const _DecorationConfig& config, Node* target, Callback<> onDone,
+                                       Callback<std::string(int)> maskForItem, bool placeHolder);
+    void setScribblePatternMask(std::string file) { scribblePatternMask_ = std::move(file); }
+    void setScribblePatternTool(std::string file) { scribblePatternTool_ = std::move(file); }
+    /// A tap on the target sprinkles the picked item there, cut to the target's own shape or to a mask.
+    void showClippingTextureDecoration(const _DecorationConfig& config, Node* target, double width, double height,
+                                       OnPicked onPicked);
+    void showClippingTextureDecoration(const _DecorationConfig& config, Node* target, std::string_view maskFile,
+                                       OnPicked onPicked);
+    /// A finger that starts in the area leaves the picked item at every step: within the mask on the target or, without
+    /// a target, anywhere.
+    void showIcingBagDecoration(const _DecorationConfig& config, const Rect& area, Node* target,
+                                std::string_view maskFile, double step);
+    static void icingBagDecorationRender(RenderTexture& canvas, Sprite* brush, Vec2 point);
     /// Ends the kind in use. What it has put on the dish stays.
     void clearPreviousDecoration();
 
@@ -89,7 +111,14 @@ public:
     void saveEatSprite(std::string_view file, const OnSaved& onSaved);
     void saveEatSprite(std::string_view file, const Rect& area, const OnSaved& onSaved);
 
+    /// The index starts on the first step and moves before a step is run, also past either end of the list.
+    void pushDecorationStep(Callback<> step) { decorationSteps_.push_back(std::move(step)); }
+    void nextStep() { runDecorationStep(++decorationStepIndex_); }
+    void previousStep() { runDecorationStep(--decorationStepIndex_); }
+
 protected:
+    /// Those of the stickers on the dish.
+    std::vector<Ref<FDComponentDecoration>> decorationComponents;
     /// The cell picked last in this set, or null.
     Ref<Widget> selectedItem;
     /// Both are null while there is no bar.
@@ -121,6 +150,14 @@ private:
     void tapCategory(const Button* button);
     void openCategory(const Category& category);
 
+    Sprite& addSticker(std::string_view picture, int z, const Rect& area);
+    void paintPattern(Node& target, const std::string& mask, const std::string& picture, const Callback<>& onDone);
+    void offerSprinkles(const _DecorationConfig& config, OnPicked onPicked, Node& touched, Node& clip,
+                        Callback<> playSound);
+    RenderTexture* addIcingCanvas(Node* target, std::string_view maskFile, int z);
+    void squeezeIcing(RenderTexture& canvas, Vec2 point);
+    void runDecorationStep(int index);
+
     DISPLAY_POSITION displayPosition_ = DISPLAY_POSITION::top;
     double barThickness_ = 130;
     Vec2 barOffset_;
@@ -141,6 +178,17 @@ private:
     int categoryCount_ = 0;
     Vec2 categoryIconOffset_;
     const Button* currentCategory_ = nullptr;
+
+    Weak<Component> clipTouchComponent_;
+    Weak<FDComponentScribblePattern> scribbleComponent_;
+    std::string scribblePatternMask_;
+    std::string scribblePatternTool_;
+    Ref<Sprite> icingBrush_;
+    Vec2 icingLastPoint_;
+    Weak<Listener> icingListener_;
+    Weak<ClippingNode> icingClip_;
+    std::vector<Callback<>> decorationSteps_;
+    int decorationStepIndex_ = 0;
 };
 
 } // namespace lantern

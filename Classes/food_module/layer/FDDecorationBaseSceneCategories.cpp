@@ -50,6 +50,7 @@ void FDDecorationBaseScene::tapCategory(const Button* button)
 {
     if (button == currentCategory_)
         return;
+    icingBrush_ = nullptr;
     markItemSelect(nullptr);
     openCategory(*std::ranges::find(categories_, button, [](const Category& each) { return each.button.get(); }));
 }

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Widget.h"
+#include "food_module/component/FDComponentDecoration.h"
 #include "food_module/component/FDComponentTouchMove.h"
 #include "food_module/layer/FDDecorationBaseScene.h"
 
@@ -47,9 +48,10 @@ void FDDecorationBaseScene::showCustomDecoration(const _DecorationConfig& config
     setupDecorationWithConfig(config, std::move(onPicked));
 }
 
-void FDDecorationBaseScene::clearPreviousDecoration()
+void FDDecorationBaseScene::runDecorationStep(int index)
 {
-    selectedItem = nullptr;
+    if (index >= 0 && index < std::ssize(decorationSteps_))
+        decorationSteps_[index]();
 }
 
 void FDDecorationBaseScene::saveEatSprite(std::string_view file, const OnSaved& onSaved)
@@ -59,6 +61,8 @@ void FDDecorationBaseScene::saveEatSprite(std::string_view file, const OnSaved& 
 
 void FDDecorationBaseScene::saveEatSprite(std::string_view file, const Rect& area, const OnSaved& onSaved)
 {
+    for (const auto& sticker : decorationComponents)
+        sticker->setFrameVisible(false);
     const auto canvas = RenderTexture::create(area.size);
     canvas->paint(*decorationLayer, Transform::translation(-area.origin));
     canvas->save(file);

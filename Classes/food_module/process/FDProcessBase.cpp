@@ -58,7 +58,7 @@ void FDProcessBase::sendAway(Node* prop)
 void FDProcessBase::leave(Node* container)
 {
     sendAway(container);
-    std::exchange(done_, nullptr)();
+    reportDone();
 }
 
 } // namespace lantern

@@ -4,7 +4,7 @@
 //
 //     add(FDProcessAddSalt::create())->doProcess(this, "config/process/fc_salt.plist", [this] { addButter(); });
 //
-// Every process's plist has these keys, and those that its own header lists. Points are texts like "{320,480}"; places
+// The plists have these keys, and those that the process's own header lists. Points are texts like "{320,480}"; places
 // are points of the design area.
 //     toPosition       place    where the container must be dragged
 //     contentFile      picture  the ingredient in the dish
@@ -31,6 +31,7 @@ protected:
     static constexpr int containerZ = 5;
 
     virtual void readKeys(ProcessPlist& plist) = 0;
+    virtual void readCommonKeys(ProcessPlist& plist);
     virtual void bringIn() = 0;
 
     FDBaseScene& scene() const;
@@ -46,10 +47,9 @@ protected:
     void sendAway(Node* prop);
     /// Sends the container away and reports that the episode is done.
     void leave(Node* container);
+    void reportDone() { std::exchange(done_, nullptr)(); }
 
 private:
-    void readCommonKeys(ProcessPlist& plist);
-
     Weak<FDBaseScene> scene_;
     Callback<> done_;
     ActionDirection side_{};

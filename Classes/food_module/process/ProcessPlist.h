@@ -28,6 +28,7 @@ public:
     std::string file(const std::string& key);
     std::string fileOrEmpty(const std::string& key);
     int integer(const std::string& key);
+    bool flag(const std::string& key) { return value(key).asBool(); }
     /// A point as it is stored, and a place of the design area brought into the scene.
     Vec2 point(const std::string& key);
     Vec2 place(const std::string& key) { return point(key) + designOffset_; }

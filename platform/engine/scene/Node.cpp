@@ -93,7 +93,13 @@ void Node::setOpacity(int opacity)
 
 void Node::setZ(int z)
 {
-    if (std::exchange(z_, z) == z || !parent_)
+    if (std::exchange(z_, z) != z)
+        bringToFront();
+}
+
+void Node::bringToFront()
+{
+    if (!parent_)
         return;
     const Ref<Node> self = this;
     eraseHandle(parent_->children_, this);

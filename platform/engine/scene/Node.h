@@ -100,6 +100,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int z() const { return z_; }
     void setZ(int z);
+    /// Over its siblings of the same z.
+    void bringToFront();
     /// Above 0, the node is drawn over the whole scene and is touched before it.
     double globalZ() const { return globalZ_; }
     void setGlobalZ(double z) { globalZ_ = z; }

@@ -21,6 +21,7 @@ constexpr double settled = 2.5;
 struct OpenDecoration : FDDecorationBaseScene {
     using FDDecorationBaseScene::cycleScroll;
     using FDDecorationBaseScene::decorationBar;
+    using FDDecorationBaseScene::decorationComponents;
     using FDDecorationBaseScene::selectedItem;
 };
 
@@ -201,6 +202,105 @@ TEST_F(FDDecorationBaseSceneTest, SavesOnlyTheDecorationLayerEvenWhereNothingCan
     EXPECT_THAT(pixelAt({95, 595}), isAbout(red));
     EXPECT_THAT(pixelAt({105, 550}), isAbout(blue));
     EXPECT_TRUE(wasLogged("Cannot write"));
+}
+
+class TouchKindsTest : public FDDecorationBaseSceneTest {
+protected:
+    static constexpr Vec2 middle{320, 600};
+
+    TouchKindsTest()
+    {
+        addPicture("mask.png", {100, 100}, blue);
+        dish = step->decorationLayer->add(Node::create());
+        dish->setPosition(middle);
+    }
+
+    void pick()
+    {
+        wait(settled);
+        tapOn(cell(4));
+    }
+
+    Node* dish = nullptr;
+};
+
+TEST_F(TouchKindsTest, EachPickAddsAStickerThatCanBeDeletedAndIsSavedWithoutItsFrame)
+{
+    Sprite* newest = nullptr;
+    step->showRotateAndZoomDecoration(items, Rect::around(middle, {400, 400}), [&](Sprite& added) { newest = &added; });
+    pick();
+    pick();
+    EXPECT_EQ(step->decorationComponents.size(), 2U);
+    tap(newest->children().front()->children().back()->worldPosition());
+    EXPECT_EQ(step->decorationComponents.size(), 1U);
+
+    pick();
+    Color besideSticker;
+    step->saveEatSprite("dish.png", [&](RenderTexture& canvas, const std::string&) {
+        besideSticker = canvas.toImage().colorAt(middle + Vec2{60, 0});
+    });
+    EXPECT_EQ(besideSticker.a, 0);
+}
+
+TEST_F(TouchKindsTest, APatternIsDoneOnceWhenNearlyAllOfItIsPainted)
+{
+    step->setScribblePatternMask("mask.png");
+    step->showScribblePatternDecoration(
+        items, dish, [this] { events.emplace_back("done"); }, {}, true);
+    pick();
+    for (int y = -45; y <= 45; y += 10) {
+        drag(middle + Vec2{-48, y}, middle + Vec2{48, y});
+        EXPECT_TRUE(y > -30 || events.empty());
+    }
+    wait(1);
+    EXPECT_THAT(events, ElementsAre("done"));
+    step->clearPreviousDecoration();
+    EXPECT_EQ(dish->childNamed("placeHolder"), nullptr);
+    EXPECT_THAT(pixelAt(middle), isAbout(red));
+}
+
+TEST_F(TouchKindsTest, SprinklesFallWhereTheFingerIsAndAreCutToTheShape)
+{
+    for (const bool byMask : {true, false}) {
+        dish->removeAllChildren();
+        dish->add(Sprite::create("mask.png"))->setPosition({byMask ? 0 : 50, 0});
+        const Vec2 nearEdge = middle + Vec2{byMask ? 45 : 95, 0};
+        if (byMask)
+            step->showClippingTextureDecoration(items, dish, "mask.png", {});
+        else
+            step->showClippingTextureDecoration(items, dish, 100, 100, {});
+        tap(nearEdge);
+        EXPECT_THAT(pixelAt(nearEdge), isAbout(blue)) << "nothing is picked yet";
+        pick();
+        tap(nearEdge);
+        EXPECT_THAT(pixelAt(nearEdge), isAbout(red));
+        EXPECT_THAT(pixelAt(nearEdge + Vec2{10, 0}), isAbout(colors::black));
+    }
+}
+
+TEST_F(TouchKindsTest, IcingIsLaidAtEveryStepAnywhereOnTheMask)
+{
+    addPicture("item4.png", {4, 4}, red);
+    for (Node* target : {dish, static_cast<Node*>(nullptr)}) {
+        const Vec2 start = middle + Vec2{10, target ? 40 : 100};
+        step->showIcingBagDecoration(items, Rect::around(middle, {400, 400}), target, "mask.png", 10);
+        pick();
+        press(start);
+        moveFinger(start + Vec2{35, 0});
+        lift();
+        for (const auto& [x, colour] : {std::pair{0, red}, std::pair{30, red}, std::pair{35, colors::black}})
+            EXPECT_THAT(pixelAt(start + Vec2{x, 0}), isAbout(colour)) << x;
+    }
+}
+
+TEST_F(FDDecorationBaseSceneTest, TheStepIndexMovesBeforeAStepIsRun)
+{
+    for (const char* name : {"first", "second"})
+        step->pushDecorationStep([this, name] { events.emplace_back(name); });
+    step->nextStep();
+    step->nextStep();
+    step->previousStep();
+    EXPECT_THAT(events, ElementsAre("second", "second"));
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// Makes a sticker editable. A frame round it carries a zoom button, which scales and turns it, and a delete button;
+// the frame hides soon after the last touch and comes back when the sticker is touched. In multi-touch mode gestures
+// take the buttons' place: one finger on the frame drags, one beside it turns, two pinch.
+//
+// Give it its three pictures before attaching it.
+#pragma once
+
+#include "engine/input/Listeners.h"
+#include "engine/render/Sprite.h"
+#include "food_module/component/FDComponentBase.h"
+
+namespace lantern {
+
+class FDComponentDecoration : public FDComponentBase {
+public:
+    static Ref<FDComponentDecoration> create();
+    FDComponentDecoration();
+
+    /// Fires when a touch brings the hidden frame back.
+    Callback<> onFrameShown;
+    /// Fires for the delete button, just before the sticker is removed.
+    Callback<> onDeleted;
+
+    void setFrame(std::string_view file);
+    void setZoomButtonTexture(std::string_view file);
+    void setDeleteButtonTexture(std::string_view file);
+    /// In world space. One finger cannot drag the sticker out of it; in multi-touch mode one left outside is removed.
+    void setMoveArea(const Rect& area) { moveArea_ = area; }
+    void setFrameVisible(bool visible);
+    void setEnabled(bool enabled) override { touchListener_->enabled = enabled; }
+
+    // Multi-touch mode
+    bool getEnableMutiTouch() const { return enableMutiTouch_; }
+    void setEnableMutiTouch(bool enable) { enableMutiTouch_ = enable; }
+    double getMaxScale() const { return maxScale_; }
+    void setMaxScale(double scale) { maxScale_ = scale; }
+    double getMinScale() const { return minScale_; }
+    void setMinScale(double scale) { minScale_ = scale; }
+    bool getIsSelect() const { return isSelect_; }
+    void setIsSelect(bool selected) { isSelect_ = selected; }
+    /// The same, and the frame shows or hides with it.
+    void setSelect(bool selected);
+
+protected:
+    void onAttach() override;
+    void onDetach() override;
+
+private:
+    enum class Gesture { none, moving, zooming, rotating };
+
+    void placeFrame();
+    void hideFrameTimer();
+    void turnWith(const Touch& touch);
+    void endGesture();
+
+    bool beginWithButtons(const Touch& touch);
+    void moveWithButtons(const Touch& touch);
+    void endWithButtons(const Touch& touch);
+
+    bool beginWithFingers(const Touch& touch);
+    void moveWithFingers(const Touch& touch);
+    void endWithFingers(const Touch& touch);
+    double pinchDistance() const { return touches_[0].location.distance(touches_[1].location); }
+
+    Ref<Sprite> frameSprite_;
+    Ref<Sprite> zoomButton_;
+    Ref<Sprite> deleteButton_;
+    Ref<TouchListener> touchListener_;
+    Rect moveArea_;
+    Timer hideTimer_;
+    int hideTickCount_ = 0;
+    Gesture gesture_ = Gesture::none;
+    double startRotation_ = 0;
+    double zoomRadius_ = 1;
+
+    bool enableMutiTouch_ = false;
+    bool isSelect_ = true;
+    double maxScale_ = 1.8;
+    double minScale_ = 0.2;
+    std::vector<Touch> touches_;
+    double pinchStartDistance_ = 0;
+    double pinchStartScale_ = 1;
+};
+
+} // namespace lantern

@@ -1,0 +1,42 @@
+// A glass or dish that fills with layers from the bottom up. The mask, centred on the prop, is its shape; whatever
+// lies outside that is not drawn.
+#pragma once
+
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Sprite.h"
+#include "food_module/node/FDNodeBase.h"
+
+namespace lantern {
+
+class FDNodeMutiLayer : public FDNodeBase {
+public:
+    static constexpr double bySpeed = -1;
+
+    static Ref<FDNodeMutiLayer> create(const Ref<Sprite>& mask);
+    explicit FDNodeMutiLayer(const Ref<Sprite>& mask);
+
+    /// Whether a layer rises into its place or is there at once.
+    bool getEnableAnimation() const { return enableAnimation_; }
+    void setEnableAnimation(bool enable) { enableAnimation_ = enable; }
+    /// Points a second.
+    double getAnimationSpeed() const { return animationSpeed_; }
+    void setAnimationSpeed(double speed) { animationSpeed_ = speed; }
+    /// The seconds that every rise takes, or `bySpeed`.
+    double getAnimationDuration() const { return animationDuration_; }
+    void setAnimationDuration(double seconds) { animationDuration_ = seconds; }
+    void setClippingZorder(int z) { clippingNode_->setZ(z); }
+    void setClippingPosition(Vec2 position) { clippingNode_->setPosition(position); }
+
+    /// Raises the fill line by the height. While another layer is rising it does nothing, and `done` never fires.
+    void appendLayer(const Ref<Sprite>& layer, int z, double height, const Callback<>& done = {}, Vec2 offset = {});
+
+private:
+    ClippingNode* clippingNode_;
+    double fillLine_;
+    bool enableAnimation_ = true;
+    double animationSpeed_ = 50;
+    double animationDuration_ = bySpeed;
+    bool isBusy_ = false;
+};
+
+} // namespace lantern

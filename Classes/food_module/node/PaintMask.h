@@ -1,0 +1,31 @@
+// A pattern painter together with the mask picture that steers it, as the painting component and the painting prop
+// both need them. The mask itself is never seen.
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "framework/painting/ScribblePatternNode.h"
+
+namespace lantern {
+
+class PaintMask {
+public:
+    /// The canvas gets the size of the mask.
+    explicit PaintMask(std::string_view file);
+
+    void load(std::string_view file);
+    /// Both are centred on the parent's origin.
+    void addTo(Node& parent) const;
+    /// Lets the painter reach the mask's area under this point of the world. False where the mask is clear.
+    bool takeColorAt(Vec2 point) const;
+
+    ScribblePatternNode* painter() const { return painter_; }
+    Sprite* sprite() const { return sprite_; }
+
+private:
+    Image image_;
+    Ref<Sprite> sprite_;
+    Ref<ScribblePatternNode> painter_;
+};
+
+} // namespace lantern
