@@ -91,7 +91,7 @@ def in_pot(*parts):
 
 def water():
     """Centred on its canvas, since the noodles' strainer shows it too."""
-    return k.faded(0.55, k.surface(k.WATER, 156, 52)), k.ripples(k.WATER, 130, 42, 0.6)
+    return k.faded(0.6, k.surface(k.WATER, 156, 52)), k.ripples(k.WATER, 130, 42, 0.6)
 
 
 def steam(phase):

@@ -48,7 +48,7 @@ class Rice:
 RICES = {
     1: Rice("#FFFBEF", 18, 9, "#FFFEF9", 3),  # white
     2: Rice("#FFCB3D", 25, 7, "#FF9F2E", 6),  # golden, long
-    3: Rice("#D9603F", 19, 9, "#FBD9BE", 5),  # red
+    3: Rice("#D39A62", 20, 9.5, "#96552E", 5),  # brown, speckled
     4: Rice("#7A4A9E", 23, 7.5, "#D3B2EA", 6),  # purple, slender
     5: Rice("#AEDB7A", 13.5, 10.5, "#EAF7CF", 4),  # green, round as pearls
 }

@@ -68,7 +68,7 @@ for frame in range(4):
 
 def water(colour, *floating):
     """The rice shows through it."""
-    sheet = k.faded(0.55, k.surface(colour, 143, 72)), k.stroke(k.ellipse(0, 0, 142, 71), k.shade(k.WATER, 0.1), 3, 0.7)
+    sheet = k.faded(0.6, k.surface(colour, 143, 72)), k.stroke(k.ellipse(0, 0, 142, 71), k.shade(k.WATER, 0.1), 3, 0.7)
     return in_bowl(WASHING_BOWL.inside(k.put(0, 8, sheet, k.gleam(k.arc(0, 0, 118, 54, 200, 245), 7, 0.8), floating)))
 
 
