@@ -10,7 +10,7 @@ EGG_FOLDER = "res/fry rice/17-20/"
 RAW_EGG, SET_EGG = "#FFBE24", "#FFDD33"
 
 # What each rice turns towards as it fries. One brown for all would make the coloured ones muddy.
-FRIED_COLOURS = {1: "#FFC93C", 2: "#F7901A", 3: "#C2360C", 4: "#7A1C62", 5: "#A8BA14"}
+FRIED_COLOURS = {1: "#FFC93C", 2: "#F7901A", 3: "#C47A22", 4: "#7A1C62", 5: "#A8BA14"}
 
 # How far the grains have turned, how much soy sauce they have taken, and how many have caught on the iron.
 STEAMED, OILED, FRIED, SAUCED = (0, 0, 0), (0.32, 0, 26), (0.58, 0, 70), (0.68, 0.24, 110)
