@@ -1,5 +1,6 @@
 #include "screens/ChooseServeOrEat.h"
 
+#include "dishes/fortune_cookies/FCEat.h"
 #include "dishes/fried_noodles/FDEat.h"
 #include "dishes/fried_rice/FREat.h"
 #include "dishes/sweet_and_sour_chicken/SCEat.h"
@@ -23,6 +24,7 @@ void eat()
         {"FR", opener<FREat>()},
         {"FD", opener<FDEat>()},
         {"SC", opener<SCEat>()},
+        {"FC", opener<FCEat>()},
     };
     sounds().playSoundWithKey("voice_sweetandsourchicken_well_done_2");
     if (const auto scene = eatingScenes.find(ChooseServeOrEat::foodName); scene != eatingScenes.end())

@@ -4,6 +4,7 @@
 #include "dishes/common/KnobWindow.h"
 #include "dishes/fortune_cookies/CookieCount.h"
 #include "dishes/fortune_cookies/FCMakeCookie.h"
+#include "dishes/fortune_cookies/FCWriteWord.h"
 #include "food_module/Kitchen.h"
 
 namespace lantern {
@@ -26,6 +27,7 @@ bool FCRoastCookie::init()
         return false;
     setBackground("res/bg_cut/bg4.png");
     onPreviousScene = opener<FCMakeCookie>();
+    onNextScene = opener<FCWriteWord>();
 
     oven_ = addChildToContentLayer(Layout::create("ui/studio/cookie_toaster.csb"));
     oven_->setPosition(at(320, 480));

@@ -25,17 +25,6 @@ Query restingStrip()
         [](Node& strip) { return static_cast<FDNodeCycleScroll&>(strip).takesTaps(); });
 }
 
-void pickFromCategory(ScriptedPlayer& player, Style style, Vec2 tab)
-{
-    player.tap(tab);
-    const Vec2 middle = player.waitFor(restingStrip()).worldPosition();
-    player.wait(1.5);
-    if (style == Style::second)
-        player.drag(middle + Vec2{250, 0}, middle - Vec2{250, 0}, 1);
-    player.waitFor(restingStrip());
-    player.tap(picture("icon_*/*.png").closestTo(middle + Vec2{pick(style, -100, 100), 0}));
-}
-
 void eatUp(ScriptedPlayer& player, Node& dish, Vec2 /*grip*/)
 {
     for (const Vec2 mouthful : mouthfuls) {
@@ -52,6 +41,17 @@ void eatUp(ScriptedPlayer& player, Node& dish, Vec2 /*grip*/)
 }
 
 } // namespace
+
+void pickFromCategory(ScriptedPlayer& player, Style style, Vec2 tab)
+{
+    player.tap(tab);
+    const Vec2 middle = player.waitFor(restingStrip()).worldPosition();
+    player.wait(1.5);
+    if (style == Style::second)
+        player.drag(middle + Vec2{250, 0}, middle - Vec2{250, 0}, 1);
+    player.waitFor(restingStrip());
+    player.tap(picture("icon_*/*.png").closestTo(middle + Vec2{pick(style, -100, 100), 0}));
+}
 
 void setTable(ScriptedPlayer& player, Style style)
 {
