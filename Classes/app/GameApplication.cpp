@@ -7,6 +7,7 @@
 #include "food_module/services/FDAdsLoadingLayer.h"
 #include "food_module/services/FDAdsManager.h"
 #include "food_module/services/FDSoundManager.h"
+#include "food_module/services/FDTest.h"
 #include "framework/RBVisibleRect.h"
 
 namespace lantern {
@@ -54,7 +55,10 @@ bool GameApplication::didFinishLaunching()
     if (!director().view())
         createView("qbrow025");
     prepareForScreens();
-    director().replaceScene(Scene::showing(FDDefaultScene::create()));
+    if (launchSettings().sceneMenu)
+        director().replaceScene(Scene::showing(FDTest::create()));
+    else
+        director().replaceScene(Scene::showing(FDDefaultScene::create()));
     logDebug("\n\n{}\n\n", files().writableFolder());
     return true;
 }

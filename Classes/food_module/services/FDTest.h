@@ -1,0 +1,25 @@
+// The developer's scene menu: a list with a row for every screen and cooking step, which a tap opens at once. No screen
+// leads here; the game starts with it when it is launched with --scene-menu.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <span>
+
+namespace lantern {
+
+class FDTest : public Layer {
+public:
+    struct Row {
+        std::string_view label;
+        Ref<Node> (*create)();
+    };
+
+    static Ref<FDTest> create();
+    bool init() override;
+
+    /// From the top.
+    static std::span<const Row> rows();
+};
+
+} // namespace lantern
