@@ -5,7 +5,7 @@
 #include "food_module/component/FDComponentMix.h"
 #include "food_module/component/FDComponentTouchClick.h"
 #include "food_module/component/FDComponentTouchMoveToPosition.h"
-#include "playtest/Playtest.h"
+#include "playtest/steps/fortune_cookies/MixingRules.h"
 
 namespace lantern {
 namespace {
@@ -15,10 +15,14 @@ Rule carryOverBowl(const char* file)
     return when(picture(file).with<FDComponentTouchMoveToPosition>()).dragTo(at(330, 680));
 }
 
-void play(ScriptedPlayer& player, Style style)
+const StepScript<FCMixFlour> script([](ScriptedPlayer& player, Style style) { player.follow(mixingRules(style)); });
+
+} // namespace
+
+std::vector<Rule> mixingRules(Style style)
 {
     const bool taps = style == Style::first;
-    player.follow({
+    return {
         carryOverBowl("jug_back.png"),
         when(picture("jug_back.png").with<FDComponentTouchClick>()).onlyIf(taps).tap(),
         when(carrying<FDComponentAccelerateRotate>()).onlyIf(!taps).tilt(-0.8),
@@ -30,10 +34,7 @@ void play(ScriptedPlayer& player, Style style)
         when(carrying<FDComponentAccelerateShake>()).onlyIf(!taps).shake(3),
         when(picture(pick(style, "tools_icon_stirrer1.png", "tools_icon_stirrer2.png"))).tap(),
         when(carrying<FDComponentMix>()).stirAt(at(270, 410), 40, pick(style, 7, 2)),
-    });
+    };
 }
 
-const StepScript<FCMixFlour> script(play);
-
-} // namespace
 } // namespace lantern

@@ -1,0 +1,58 @@
+// Fortune cookies, twice: first by taps and with the spoon, then by tilting and shaking and with the mixer. The script
+// of the note step makes its own claims about the saved picture, the top of the stack and the reset button.
+#include "engine/render/Sprite.h"
+#include "food_module/component/FDComponentMix.h"
+#include "food_module/component/FDComponentTouchClick.h"
+#include "playtest/steps/fortune_cookies/MixingRules.h"
+#include "playtest/tours/DishTour.h"
+
+namespace lantern {
+namespace {
+
+void mix(ScriptedPlayer& player, Style style)
+{
+    const auto rules = mixingRules(style);
+    player.followUntil(picture("salt_content.png"), rules);
+    player.wait(0.4);
+    player.shot("salt falls");
+
+    player.followUntil(picture("table_flour.png"), rules);
+    // The sieve takes one tap only.
+    player.check(ScriptedPlayer::sees(carrying<FDComponentTouchClick>()) == (style == Style::second),
+                 "the flour is sifted by a tap, then by shaking");
+    player.waitFor(picture("tools_icon_stirrer2.png"));
+    player.wait(0.8);
+    player.shot("tools");
+
+    player.followUntil(carrying<FDComponentMix>(), rules);
+    player.check(ScriptedPlayer::sees(picture(pick(style, "stirrer00.png", "1-3/stirrer?.png"))),
+                 "the dough is stirred with the spoon, then with the mixer");
+    for (const char* stage : {"mixture2.png", "mixture3.png"}) {
+        player.followUntil(picture(stage), rules);
+        player.shot(stage);
+    }
+}
+
+void cook(ScriptedPlayer& player, Style style, Weak<Texture>& earlierNote)
+{
+    player.waitForScreen("FCMixFlour");
+    mix(player, style);
+    player.playUntil("FCPasteTip", style);
+
+    const Ref<Texture> note = dynamic_cast<Sprite&>(player.waitFor(picture("FortuneCookieTip.png"))).texture();
+    player.check(note.get() != earlierNote.get(), "the stack holds the new note, not the old");
+    earlierNote = note;
+}
+
+void play(ScriptedPlayer& player)
+{
+    Weak<Texture> note;
+    tourDish(player, FoodHouse::cookies, dishes::fortuneCookies,
+             [&note](ScriptedPlayer& baker, Style style) { cook(baker, style, note); });
+    player.check(player.hasHeard("Sparkle"), "the eaten cookie shows its fortune");
+}
+
+const Tour tour("cookies", play);
+
+} // namespace
+} // namespace lantern
