@@ -40,13 +40,16 @@ layout(
 @k.picture(FILLING + "plat.png", (300, 250))
 def note_tray():
     """The notes lie 15 to the right of its middle and 22 above it."""
-    return k.put(15, -22, tray(244, 180, k.RED, "#C2362A"))
+    return k.put(15, -22, tray(232, 164, k.RED, "#D9503A"), k.cloud(112, "#FFD98A", "#D08A24"))
 
 
-k.picture(EATING + "plat.png", (450, 290), k.plate, 205, 118, trim=k.PINK, pattern="blossoms")
+@k.picture(EATING + "plat.png", (470, 360))
+def eating_plate():
+    """It lies high on its canvas, because the cookie is put 34 above the middle."""
+    return k.put(-6, -16, k.plate(212, 136, trim=k.PINK, pattern="blossoms"))
 
 
-@k.picture(EATING + "cookie.png", (310, 200))
+@k.picture(EATING + "cookie.png", (330, 224))
 def cookie_to_eat():
     """The cookie and its note are centred together."""
-    return k.put(-28, -4, cookie(236, note=True, resting=True))
+    return k.put(-29, 4, cookie(250, note=True, resting=True))

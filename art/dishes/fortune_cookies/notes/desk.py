@@ -34,12 +34,18 @@ def mat():
 @k.picture(FOLDER + "bg.png", k.FULL_SCREEN)
 def desk():
     wood = "#F6D7A8"
-    petals = [(150, 178, 15), (468, 40, 12), (30, 650, 16), (600, 664, 19), (556, 690, 12), (-30, 130, 17)]
+    petals = [
+        (440, 176, 16),
+        (330, 44, 12),
+        (380, -70, 18),
+        (286, -104, 13),
+        (30, 650, 16),
+        (600, 664, 19),
+        (556, 690, 12),
+    ]
     things = [
-        k.put(226, 138, ink_stone(), turn=-6),
-        k.put(420, 170, cookie(78, note=True), turn=12),
-        k.put(60, -70, cookie(96, note=True), turn=-16),
-        k.put(720, -130, room.blossom_branch(), scale=1.9),
+        k.put(286, 146, ink_stone(), turn=-6),
+        k.put(96, 168, cookie(84, note=True), turn=-8),
         [k.put(x, y, k.blossom(radius), turn=x) for x, y, radius in petals],
     ]
     return k.on_screen(

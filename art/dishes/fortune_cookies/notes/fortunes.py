@@ -53,7 +53,7 @@ def good_luck():
 
 FORTUNES = (
     ("A sunny\nday is on\nits way!", sunny_day, k.SKY, "#E8791A"),
-    ("You will\nmake a new\nfriend!", new_friend, "#FFDF7E", "#1E9468"),
+    ("You will\nfind a new\nfriend!", new_friend, "#FFDF7E", "#1E9468"),
     ("Your wish\nwill come\ntrue!", wish, "#4A48A8", "#7B4BC4"),
     ("You are\nloved very\nmuch!", hug, "#FFB9CF", "#E0407B"),
     ("Good luck\nfollows\nyou!", good_luck, "#62C9A5", k.RED),

@@ -21,7 +21,11 @@ Vec2 middleOfPaper()
 
 void drawFace(ScriptedPlayer& player, Vec2 centre)
 {
-    player.circle(centre, 95);
+    constexpr double radius = 95;
+    const Vec2 chin = centre - Vec2{0, radius};
+    const Color blank = player.pixelAt(chin);
+    player.circle(centre, radius);
+    player.check(player.pixelAt(chin) != blank, "the finger leaves a line");
     for (const double side : {-35, 35})
         player.drag(centre + Vec2{side, 40}, centre + Vec2{side, 15});
     player.press(centre + Vec2{50, -15});
@@ -35,11 +39,14 @@ void decorate(ScriptedPlayer& player, Style style)
         pickFromCategory(player, style, player.waitFor(picture("color_icon_" + word + "_?.png")).worldPosition());
     };
     choose("scrip");
+    player.check(!ScriptedPlayer::sees(picture("scrip/0.png")), "the paper changes");
     choose("brush");
     drawFace(player, middleOfPaper() - Vec2{110, 0});
     player.shot("drawn");
     choose("sticker");
     player.drag(middleOfPaper(), middleOfPaper() + Vec2{140, 30});
+    player.check(ScriptedPlayer::sees(picture("sticker/*.png").near(middleOfPaper() + Vec2{140, 30})),
+                 "a sticker is put on");
 }
 
 void startAfresh(ScriptedPlayer& player)
