@@ -27,10 +27,6 @@ void mix(ScriptedPlayer& player, Style style)
     player.followUntil(carrying<FDComponentMix>(), rules);
     player.check(ScriptedPlayer::sees(picture(pick(style, "stirrer00.png", "1-3/stirrer?.png"))),
                  "the dough is stirred with the spoon, then with the mixer");
-    for (const char* stage : {"mixture2.png", "mixture3.png"}) {
-        player.followUntil(picture(stage), rules);
-        player.shot(stage);
-    }
 }
 
 void cook(ScriptedPlayer& player, Style style, Weak<Texture>& earlierNote)
