@@ -1,5 +1,6 @@
 #include "desktop/Shell.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -28,6 +29,11 @@ Shell::Shell(Application& application, Surface& surface)
 
 void Shell::run()
 {
+    frame();
+    // The benchmark times the start by this line.
+    renderer().waitForDriver();
+    logDebug("The first frame is drawn");
+
     while (!director().hasEnded()) {
         handleEvents();
         if (!inBackground_) {

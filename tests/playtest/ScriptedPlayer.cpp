@@ -46,6 +46,7 @@ bool ScriptedPlayer::finish()
     watchdog_.shutDownAndCheck();
     album_.writeSheets();
     const bool passed = sandbox_.errors.empty();
+    if (!passed || !settings_.measured)
     fmt::print("{}: {:.0f} s played, {} sounds, {} errors\n", passed ? "passed" : "FAILED", secondsPlayed(),
                sandbox_.sounds.size(), sandbox_.errors.size());
     sandbox_.onLog = nullptr;
@@ -83,7 +84,7 @@ void ScriptedPlayer::shot(const std::string& caption)
 {
     if (keepsShots_)
         album_.add(screenshot(), screenName() + " " + caption);
-    else
+    else if (!settings_.measured)
         director().draw();
 }
 
@@ -241,6 +242,7 @@ void ScriptedPlayer::playStep(Style style)
 {
     waitForTransition();
     const Step& step = stepOf(screenName());
+    if (!settings_.measured)
     fmt::print("{:7.2f} {}\n", secondsPlayed(), screenName());
     sceneOfStep_ = director().runningScene();
     if (!waitUntil([this] { return hasLeftStep(); }, openingSeconds)) {

@@ -17,6 +17,8 @@ struct RunSettings {
     std::string shotsFolder;
     std::string sheetFile;
     bool verbose = false;
+    /// For the benchmark: nothing but faults is printed, and nothing is drawn unasked.
+    bool measured = false;
 };
 
 class ScriptedPlayer : public Player {

@@ -1,6 +1,7 @@
 #include "app/StartHook.h"
 #include "engine/render/Renderer.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/bench/Bench.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,9 +33,16 @@ bool run(const RunSettings& settings, const LaunchSettings& launchWith, const Ca
     return passed;
 }
 
+bool runBench(const BenchSettings& settings)
+{
+    useBenchDevices();
+    return run({.measured = true}, {}, [&](ScriptedPlayer& player) { bench(player, settings); });
+}
+
 int playtest(int argc, char** argv)
 {
     RunSettings settings;
+    BenchSettings benchSettings;
     std::string size = "640x960";
     std::string tourName;
     std::vector<std::string> stepNames;
@@ -54,7 +62,14 @@ int playtest(int argc, char** argv)
         command->add_option("--seed", settings.seed, "For the game's random generator")->capture_default_str();
         command->add_flag("--verbose", settings.verbose, "Print each gesture and the developer's log lines");
     }
+    CLI::App* benching = line.add_subcommand("bench", "Measure speed and memory beside a bare OpenGL program");
+    benching->add_option("--draw-every", benchSettings.drawEvery, "Draw one frame in so many, and the long ones")
+        ->check(CLI::Range(1, 60))
+        ->capture_default_str();
+    benching->add_flag("--details", benchSettings.details, "Also print the figures of each scene and meal");
     CLI11_PARSE(line, argc, argv)
+    if (benching->parsed())
+        return runBench(benchSettings) ? EXIT_SUCCESS : EXIT_FAILURE;
     settings.size = Surface::sizeFromOption(size);
 
     const auto playSteps = [&](ScriptedPlayer& player) {

@@ -35,10 +35,20 @@ Player::~Player()
 void Player::frame()
 {
     ++frameCount_;
-    if (director().isAnimating())
-        input().accelerated(reading());
-    director().frame(drawsEveryFrame_ ? Director::Drawing::on : Director::Drawing::off);
+    callGame([this] {
+        if (director().isAnimating())
+            input().accelerated(reading());
+        director().frame(drawsEveryFrame_ ? Director::Drawing::on : Director::Drawing::off);
+    });
+    onFrame(std::exchange(secondsInGame_, 0));
     afterFrame();
+}
+
+void Player::callGame(const Callback<>& call)
+{
+    const double start = steadySeconds();
+    call();
+    secondsInGame_ += steadySeconds() - start;
 }
 
 Acceleration Player::reading() const
@@ -71,27 +81,27 @@ bool Player::waitUntil(const Condition& condition, double patience)
 void Player::press(Vec2 point, int finger)
 {
     fingers_[finger] = point;
-    input().touchBegan(finger, point);
+    callGame([&] { input().touchBegan(finger, point); });
 }
 
 void Player::moveFinger(Vec2 point, int finger)
 {
     if (const auto down = fingers_.find(finger); down != fingers_.end()) {
         down->second = point;
-        input().touchMoved(finger, point);
+        callGame([&] { input().touchMoved(finger, point); });
     }
 }
 
 void Player::lift(int finger)
 {
     if (const auto lifted = fingers_.extract(finger))
-        input().touchEnded(finger, lifted.mapped());
+        callGame([&] { input().touchEnded(finger, lifted.mapped()); });
 }
 
 void Player::cancel(int finger)
 {
     fingers_.erase(finger);
-    input().touchCancelled(finger);
+    callGame([&] { input().touchCancelled(finger); });
 }
 
 void Player::liftAllFingers()

@@ -21,6 +21,9 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+    /// Hears after each frame how many real seconds the game took over it, and over the touches that came before it.
+    Callback<void(double)> onFrame;
+
     // Time
     void frames(int count = 1);
     /// To the nearest frame.
@@ -69,10 +72,13 @@ protected:
 
 private:
     void frame();
+    /// Counts the call's time as the game's.
+    void callGame(const Callback<>& call);
     void finishGesture();
     Acceleration reading() const;
 
     long frameCount_ = 0;
+    double secondsInGame_ = 0;
     bool drawsEveryFrame_ = false;
     std::map<int, Vec2> fingers_;
     double lean_ = 0;

@@ -168,6 +168,12 @@ void GlBatch::finishFrame()
     bindTarget(nullptr, false);
 }
 
+void GlBatch::waitForDriver()
+{
+    flush();
+    glFinish();
+}
+
 void GlBatch::applyPass() const
 {
     const bool colouring = pass_.kind == Pass::Kind::colour;

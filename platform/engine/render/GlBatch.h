@@ -52,6 +52,7 @@ public:
     void add(const Triangle& triangle) { triangles_.push_back(triangle); }
     /// Hands over what is left and leaves the window as the target, ready to be shown.
     void finishFrame();
+    void waitForDriver();
 
     /// The whole target, its stencil too. The colour is premultiplied.
     void clear(GlTexture* target, Color color);

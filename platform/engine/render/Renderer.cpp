@@ -96,6 +96,12 @@ Image Renderer::readFrame()
     return image;
 }
 
+void Renderer::waitForDriver()
+{
+    if (isStarted())
+        state_->batch->waitForDriver();
+}
+
 void Renderer::beginFrame(Size visibleSize)
 {
     if (!isStarted())

@@ -54,6 +54,8 @@ public:
     void setViewport(Viewport viewport);
     /// The viewport's pixels. Call it after the frame is drawn and before the buffers are swapped.
     Image readFrame();
+    /// Returns when all that was drawn so far is really there. For measuring; the game never needs to wait.
+    void waitForDriver();
 
     // For the director
     void beginFrame(Size visibleSize);

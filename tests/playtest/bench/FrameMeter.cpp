@@ -1,0 +1,63 @@
+#include "playtest/bench/FrameMeter.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "playtest/Watchdog.h"
+
+#include <bit>
+
+namespace lantern {
+namespace {
+
+/// Logic that takes longer has loaded or saved something.
+constexpr double longLogic = 0.0005;
+
+/// More often at first, so that a short scene gets its share.
+bool isTurnOfBareProgram(std::size_t framesOfScene)
+{
+    constexpr std::size_t interval = 128;
+    return std::has_single_bit(framesOfScene) || framesOfScene % interval == 0;
+}
+
+} // namespace
+
+FrameMeter::FrameMeter(Player& player, Process& bareProgram, int drawEvery)
+    : player_(player), bareProgram_(bareProgram), drawEvery_(drawEvery)
+{
+    player_.onFrame = [this](double seconds) { measure(seconds); };
+}
+
+FrameMeter::~FrameMeter()
+{
+    player_.onFrame = nullptr;
+}
+
+void FrameMeter::measure(double logicSeconds)
+{
+    logic_.add(logicSeconds);
+    const bool due = ++frameCount_ % drawEvery_ == 0;
+    if (!due && logicSeconds < longLogic)
+        return;
+
+    const double seconds = logicSeconds + timeDrawing();
+    SceneTimes& scene = scenes_[runningScreenName()];
+    scene.longestFrame = std::max(scene.longestFrame, seconds);
+    if (!due && scene.frames.count() > 0)
+        return;
+    scene.frames.add(seconds);
+    if (isTurnOfBareProgram(scene.frames.count())) {
+        const double bareFrame = bareProgram_.ask();
+        scene.bareFrames.add(bareFrame);
+        bareFrames_.add(bareFrame);
+    }
+}
+
+double timeDrawing()
+{
+    const double start = steadySeconds();
+    director().draw();
+    renderer().waitForDriver();
+    return steadySeconds() - start;
+}
+
+} // namespace lantern
