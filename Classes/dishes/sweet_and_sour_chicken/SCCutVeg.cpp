@@ -18,6 +18,11 @@ constexpr std::array praiseByNumberLeft{"Fabulous.mp3", "Great.mp3", "Good.mp3"}
 constexpr Vec2 onBoard{210, 420};
 constexpr double slideSeconds = 0.5;
 
+constexpr int boardZ = 3;
+constexpr int bowlZ = 6;
+constexpr int vegetableZ = 8;
+constexpr int knifeZ = 10;
+
 /// A vegetable's position is its left edge, which for the first lies beyond a narrow screen.
 Rect widenedToTheLeft(const Rect& area, double extra)
 {
@@ -34,7 +39,7 @@ bool SCCutVeg::init()
     onPreviousScene = opener<SCMix>();
     onNextScene = opener<SCFryChicken>();
 
-    addSpriteToContentLayer(folder + "chopping_board.png", at(320, 370), 3);
+    addSpriteToContentLayer(folder + "chopping_board.png", at(320, 370), boardZ);
     showVeg(folder + "vegetable7_%d.png", folder + "bowl_vegetable7.png", at(-34, 776));
     showVeg(folder + "vegetable13_%d.png", folder + "bowl_vegetable13.png", at(227, 776));
     showVeg(folder + "vegetable12_%d.png", folder + "bowl_vegetable12.png", at(478, 776));
@@ -44,7 +49,7 @@ bool SCCutVeg::init()
 
 void SCCutVeg::showVeg(std::string_view sliceFormat, std::string_view inBowl, Vec2 place)
 {
-    auto* slices = addChildToContentLayer(FDNodeCutObject::create(sliceFormat, 1, 3), 8, Register::yes);
+    auto* slices = addChildToContentLayer(FDNodeCutObject::create(sliceFormat, 1, 3), vegetableZ, Register::yes);
     slices->setPosition(place);
     slices->setMoveDistance(-170);
 
@@ -67,7 +72,7 @@ void SCCutVeg::choose(const Vegetable& vegetable)
 
 void SCCutVeg::bringKnife()
 {
-    Sprite* knife = addSpriteToContentLayer(folder + "knife.png", {}, 10);
+    Sprite* knife = addSpriteToContentLayer(folder + "knife.png", {}, knifeZ);
     sounds().playSoundWithKey("sweetandsourchicken_knife_in2");
     sounds().playSoundWithKey("voice_sweetandsourchicken_knife_cut2");
     const auto startCutting = [this, knife] { cutWith(knife); };
@@ -80,16 +85,20 @@ void SCCutVeg::cutWith(Sprite* knife)
     slices->setKnife(knife, {0, 0.7});
     slices->onKnifeReady = [this, knife] { tips().showClickTip(this, knife->toWorld(knife->contentSize().centre())); };
     slices->onCut = [] { sounds().playSoundWithKey("sweetandsourchicken_knife_cut2"); };
-    slices->onCutFinished = [this, knife] {
-        fdUtils::changeNodeParent(knife, this);
-        bringBowl();
-    };
+    slices->onCutFinished = [this, knife] { finishCutting(knife); };
     slices->cut();
+}
+
+void SCCutVeg::finishCutting(Sprite* knife)
+{
+    fdUtils::changeNodeParent(knife, this);
+    FDActionHelper::moveOutofSceneAndRemoveSelf(knife, ActionDirection::right);
+    bringBowl();
 }
 
 void SCCutVeg::bringBowl()
 {
-    auto* bowl = addChildToContentLayer(FDNodeBowl::create(folder + "ice_bowl1.png", folder + "ice_bowl2.png"), 6);
+    auto* bowl = addChildToContentLayer(FDNodeBowl::create(folder + "ice_bowl1.png", folder + "ice_bowl2.png"), bowlZ);
     const auto collect = [this, bowl] { slideInto(bowl); };
     FDActionHelper::moveInToScene(bowl, at(170, 166), ActionDirection::left, collect, slideSeconds);
 }

@@ -26,6 +26,7 @@ private:
     void choose(const Vegetable& vegetable);
     void bringKnife();
     void cutWith(Sprite* knife);
+    void finishCutting(Sprite* knife);
     void bringBowl();
     void slideInto(FDNodeBowl* bowl);
     void fill(FDNodeBowl* bowl);

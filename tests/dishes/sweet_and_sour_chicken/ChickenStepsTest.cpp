@@ -123,5 +123,18 @@ TEST_F(ChickenStepTest, FirstVegetableFollowsTheFingerFromBeyondTheEdgeAndHoldsT
     EXPECT_THAT(vegetables[1]->position(), isNear(at(210, 420)));
 }
 
+TEST_F(ChickenStepTest, AUsedKnifeLeavesBeforeTheNextVegetable)
+{
+    const Node* vegetable = runScreen(SCCutVeg::create())->getRegisterNodes()[1];
+    tap(at(350, 776));
+    wait(1.2);
+    const Ref<Node> knife = vegetable->children().back();
+    ASSERT_THAT(dynamic_cast<Sprite&>(*knife).pictureFile(), testing::EndsWith("knife.png"));
+
+    mash(at(380, 400), 6);
+    ASSERT_THAT(takeSounds(), Contains("Good.mp3"));
+    EXPECT_EQ(knife->parent(), nullptr);
+}
+
 } // namespace
 } // namespace lantern
