@@ -1,5 +1,6 @@
 #include "screens/ServeScene.h"
 
+#include "dishes/common/HandOver.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
@@ -43,6 +44,13 @@ void saveCarriedPlate(Sprite& plate)
     canvas->save(carriedPlatePicture);
 }
 
+/// The developer's menu opens the counter with no dish handed over, and the back button needs one too.
+void standInFriedRice()
+{
+    setOut(dishes::friedRice);
+    ServeScene::foodFile = ChooseServeOrEat::foodFile;
+}
+
 } // namespace
 
 Ref<ServeScene> ServeScene::create()
@@ -54,6 +62,8 @@ bool ServeScene::init()
 {
     if (!FDBaseScene::init())
         return false;
+    if (foodFile.empty())
+        standInFriedRice();
     setBackground("res/serving_cut/serving_down.png");
     onNextScene = moveOnToNextCustomer;
     addSpriteToContentLayer("res/serving_cut/serving_up.png", contentSize().centre(), counterZ);

@@ -14,7 +14,7 @@ inline bool serveTipPending = true;
 
 class ServeScene : public FDBaseScene {
 public:
-    /// The picture of the dish to serve.
+    /// The picture of the dish to serve. If there is none, fried rice stands in.
     static inline std::string foodFile;
 
     static Ref<ServeScene> create();

@@ -1,3 +1,4 @@
+#include "dishes/fried_rice/FREat.h"
 #include "engine/animation/Skeleton.h"
 #include "food_module/Kitchen.h"
 #include "screens/ChooseFoodScene.h"
@@ -81,6 +82,23 @@ TEST_F(ServingTest, TheServeSignAnswersOnceItHasLandedAndBackReturns)
     tap({60, 790});
     wait(0.6);
     EXPECT_TRUE(shown<ChooseServeOrEat>());
+}
+
+TEST_F(ServingTest, WithNothingHandedOverTheStockRiceIsServedAndCanBeEaten)
+{
+    ChooseServeOrEat::foodName = ChooseServeOrEat::foodFile = ServeScene::foodFile = "";
+    addPicture("res/stock/fryRiceTmp.png", Size{200, 200}, blue);
+    runScreen(ServeScene::create());
+    EXPECT_THAT(pixelAt(at(320, 347)), isAbout(blue));
+
+    tap({60, 790});
+    wait(1.5);
+    ASSERT_TRUE(shown<ChooseServeOrEat>());
+    EXPECT_THAT(pixelAt(at(320, 335)), isAbout(blue));
+
+    tap(at(180, 750));
+    wait(0.6);
+    EXPECT_TRUE(shown<FREat>());
 }
 
 TEST_F(ServingTest, TheCustomerCarriesTheDishLevel)

@@ -6,7 +6,7 @@
 
 namespace lantern {
 
-void handOver(const Dish& dish)
+void setOut(const Dish& dish)
 {
     ChooseServeOrEat::foodName = dish.code;
     if (dish.code == dishes::fortuneCookies.code) {
@@ -16,6 +16,11 @@ void handOver(const Dish& dish)
         ChooseServeOrEat::chopstickIndex = storedPick(dish, chopsticksKey, 0);
         ChooseServeOrEat::teaIndex = storedPick(dish, teaKey, 0);
     }
+}
+
+void handOver(const Dish& dish)
+{
+    setOut(dish);
     openScreen<ChooseServeOrEat>();
 }
 

@@ -9,7 +9,9 @@ namespace lantern {
 constexpr std::string_view chopsticksKey = "chopstickIndex";
 constexpr std::string_view teaKey = "teaIndex";
 
-/// Tells ChooseServeOrEat what to show, and opens it. The cookies leave its chopsticks and tea as they are.
+/// Tells ChooseServeOrEat what to show. The cookies leave its chopsticks and tea as they are.
+void setOut(const Dish& dish);
+/// Sets the dish out and opens ChooseServeOrEat.
 void handOver(const Dish& dish);
 
 } // namespace lantern
