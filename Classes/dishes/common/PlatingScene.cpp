@@ -1,6 +1,5 @@
 #include "dishes/common/PlatingScene.h"
 
-#include "dishes/common/Dish.h"
 #include "dishes/common/Fireworks.h"
 #include "dishes/common/Spatula.h"
 #include "food_module/Kitchen.h"
@@ -17,13 +16,11 @@ constexpr double scaleOnBlade = 0.5;
 
 } // namespace
 
-bool PlatingScene::initPlating(const Dish& dish, const Style& style)
+bool PlatingScene::init()
 {
     if (!FDBaseScene::init())
         return false;
     setBackground("res/bg_cut/bg2.png");
-    style_ = style;
-    dishPicture_ = freshPicture(dish);
 
     wok_ = addSpriteToContentLayer(Wok::picture, at(487, 268), Wok::z);
     wokFood_ = addSpriteToContentLayer(dishPicture_, at(487, 363), Wok::z);
@@ -32,43 +29,42 @@ bool PlatingScene::initPlating(const Dish& dish, const Style& style)
     platePortion_->setPosition(plate_->contentSize().centre());
     platePortion_->setScale(0);
     spatula_ = addSpriteToContentLayer(Spatula::picture, at(1136, 268), Wok::z);
-    takePortion(1);
     return true;
 }
 
-void PlatingScene::takePortion(int number)
+void PlatingScene::takePortion(Portion portion)
 {
-    spatula_->run(
-        sequence(moveTo(tuning().getMoveDuration(), at(545, 268)), call([this, number] { loadSpatula(number); })));
+    portion_ = std::move(portion);
+    spatula_->run(sequence(moveTo(tuning().getMoveDuration(), at(545, 268)), call([this] { loadSpatula(); })));
 }
 
-void PlatingScene::loadSpatula(int number)
+void PlatingScene::loadSpatula()
 {
     spatulaPortion_ = spatula_->add(Sprite::create(dishPicture_));
     spatulaPortion_->setPosition(onBlade);
     spatulaPortion_->setScale(scaleOnBlade);
     fdUtils::fadeIn(spatulaPortion_, {}, portionSeconds);
-    wokFood_->run(scaleTo(portionSeconds, (portionCount - number) * portionShare));
+    wokFood_->run(scaleTo(portionSeconds, (portionCount - portion_.number) * portionShare));
 
-    tips().showMoveTip(this, spatula_->toWorldFromAnchor(style_.hintOffset), style_.hintEnd);
+    tips().showMoveTip(this, spatula_->toWorldFromAnchor(portion_.hintOffset), portion_.hintEnd);
     auto* drag = spatula_->attach(FDComponentTouchMoveToPosition::create(at(290, 510)));
-    drag->onMoveToPositionDone = [this, number] { unloadSpatula(number); };
+    drag->onMoveToPositionDone = [this] { unloadSpatula(); };
 }
 
-void PlatingScene::unloadSpatula(int number)
+void PlatingScene::unloadSpatula()
 {
-    sounds().playSoundWithKey(style_.portionSound);
+    sounds().playSoundWithKey(portion_.landingSound);
     spatulaPortion_->run(sequence(scaleTo(portionSeconds, 0), removeSelf()));
     platePortion_->run(
-        sequence(scaleTo(portionSeconds, number * portionShare), call([this, number] { finishPortion(number); })));
+        sequence(scaleTo(portionSeconds, portion_.number * portionShare), call([this] { finishPortion(); })));
 }
 
-void PlatingScene::finishPortion(int number)
+void PlatingScene::finishPortion()
 {
     spatula_->removeComponent(spatula_->component(FDComponentTouchMoveToPosition::componentName));
-    sounds().playSoundWithKey(numbered(style_.praiseFormat, number));
-    if (number < portionCount)
-        takePortion(number + 1);
+    sounds().playSoundWithKey(portion_.praise);
+    if (portion_.number < portionCount)
+        portion_.takeNext();
     else
         presentPlate();
 }

@@ -1,36 +1,42 @@
 // The step after the wok: the spatula takes three portions of the dish, as it was saved, and the child carries each to
-// the plate. The full plate moves to the middle under fireworks.
+// the plate. The full plate moves to the middle under fireworks. A subclass's `init` runs this one and takes the first
+// portion.
 #pragma once
 
+#include "dishes/common/Dish.h"
 #include "food_module/layer/FDBaseScene.h"
 
 namespace lantern {
 
-struct Dish;
-
 class PlatingScene : public FDBaseScene {
+public:
+    bool init() override;
+
 protected:
-    struct Style {
-        std::string_view portionSound;
-        /// With a place for the portion's number.
-        std::string_view praiseFormat;
+    struct Portion {
+        /// From 1.
+        int number = 1;
+        std::string_view landingSound;
+        std::string praise;
         /// The drag hint runs from this far off the middle of the spatula to a point in the world.
-        Vec2 hintOffset;
+        Vec2 hintOffset = {};
         Vec2 hintEnd;
+        /// Fires once it is on the plate, unless it was the last.
+        Callback<> takeNext;
     };
 
-    /// The whole of a subclass's `init` but its two hooks.
-    bool initPlating(const Dish& dish, const Style& style);
+    explicit PlatingScene(const Dish& dish) : dishPicture_(freshPicture(dish)) {}
+
+    void takePortion(Portion portion);
 
 private:
-    void takePortion(int number);
-    void loadSpatula(int number);
-    void unloadSpatula(int number);
-    void finishPortion(int number);
+    void loadSpatula();
+    void unloadSpatula();
+    void finishPortion();
     void presentPlate();
 
-    Style style_;
     std::string dishPicture_;
+    Portion portion_;
     Weak<Sprite> wok_;
     Weak<Sprite> wokFood_;
     Weak<Sprite> plate_;

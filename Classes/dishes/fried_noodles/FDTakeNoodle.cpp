@@ -1,6 +1,5 @@
 #include "dishes/fried_noodles/FDTakeNoodle.h"
 
-#include "dishes/common/Dish.h"
 #include "dishes/fried_noodles/FDDecoration.h"
 #include "dishes/fried_noodles/FDFryNoodle.h"
 #include "food_module/Kitchen.h"
@@ -9,12 +8,22 @@ namespace lantern {
 
 bool FDTakeNoodle::init()
 {
+    if (!PlatingScene::init())
+        return false;
     onPreviousScene = opener<FDFryNoodle>();
     onNextScene = opener<FDDecoration>();
-    return initPlating(dishes::friedNoodles, {.portionSound = "friednoodles_spatula_spoonnoodles",
-                                              .praiseFormat = "voice_friednoodles_spatula_spoonnoodles%d",
-                                              .hintOffset = {-40, -40},
-                                              .hintEnd = at(153, 600)});
+    takeNoodle(1);
+    return true;
+}
+
+void FDTakeNoodle::takeNoodle(int number)
+{
+    takePortion({.number = number,
+                 .landingSound = "friednoodles_spatula_spoonnoodles",
+                 .praise = numbered("voice_friednoodles_spatula_spoonnoodles%d", number),
+                 .hintOffset = {-40, -40},
+                 .hintEnd = at(153, 600),
+                 .takeNext = [this, number] { takeNoodle(number + 1); }});
 }
 
 } // namespace lantern

@@ -8,7 +8,11 @@ namespace lantern {
 class FDTakeNoodle : public PlatingScene {
 public:
     static Ref<FDTakeNoodle> create() { return make<FDTakeNoodle>(); }
+    FDTakeNoodle() : PlatingScene(dishes::friedNoodles) {}
     bool init() override;
+
+private:
+    void takeNoodle(int number);
 };
 
 } // namespace lantern

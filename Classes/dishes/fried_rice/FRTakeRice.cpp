@@ -1,6 +1,5 @@
 #include "dishes/fried_rice/FRTakeRice.h"
 
-#include "dishes/common/Dish.h"
 #include "dishes/fried_rice/FRDecoration.h"
 #include "dishes/fried_rice/FRFryRiceEgg.h"
 #include "food_module/Kitchen.h"
@@ -9,12 +8,21 @@ namespace lantern {
 
 bool FRTakeRice::init()
 {
+    if (!PlatingScene::init())
+        return false;
     onPreviousScene = opener<FRFryRiceEgg>();
     onNextScene = opener<FRDecoration>();
-    return initPlating(dishes::friedRice, {.portionSound = "friedrice_spatula_spoonrice",
-                                           .praiseFormat = "voice_friedrice_spatula_spoonrice%d",
-                                           .hintOffset = {},
-                                           .hintEnd = at(290, 510)});
+    takeRice(1);
+    return true;
+}
+
+void FRTakeRice::takeRice(int number)
+{
+    takePortion({.number = number,
+                 .landingSound = "friedrice_spatula_spoonrice",
+                 .praise = numbered("voice_friedrice_spatula_spoonrice%d", number),
+                 .hintEnd = at(290, 510),
+                 .takeNext = [this, number] { takeRice(number + 1); }});
 }
 
 } // namespace lantern

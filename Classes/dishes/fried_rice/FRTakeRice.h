@@ -8,7 +8,11 @@ namespace lantern {
 class FRTakeRice : public PlatingScene {
 public:
     static Ref<FRTakeRice> create() { return make<FRTakeRice>(); }
+    FRTakeRice() : PlatingScene(dishes::friedRice) {}
     bool init() override;
+
+private:
+    void takeRice(int number);
 };
 
 } // namespace lantern

@@ -1,6 +1,5 @@
 #include "dishes/sweet_and_sour_chicken/SCTakeChicken.h"
 
-#include "dishes/common/Dish.h"
 #include "dishes/sweet_and_sour_chicken/SCDecoration.h"
 #include "dishes/sweet_and_sour_chicken/SCFryChicken.h"
 #include "food_module/Kitchen.h"
@@ -9,12 +8,21 @@ namespace lantern {
 
 bool SCTakeChicken::init()
 {
+    if (!PlatingScene::init())
+        return false;
     onPreviousScene = opener<SCFryChicken>();
     onNextScene = opener<SCDecoration>();
-    return initPlating(dishes::sweetAndSourChicken, {.portionSound = "sweetandsourchicken_spatula_spoon",
-                                                     .praiseFormat = "voice_sweetandsourchicken_spatula_spoonnoodles%d",
-                                                     .hintOffset = {},
-                                                     .hintEnd = at(153, 600)});
+    takeChicken(1);
+    return true;
+}
+
+void SCTakeChicken::takeChicken(int number)
+{
+    takePortion({.number = number,
+                 .landingSound = "sweetandsourchicken_spatula_spoon",
+                 .praise = numbered("voice_sweetandsourchicken_spatula_spoonnoodles%d", number),
+                 .hintEnd = at(153, 600),
+                 .takeNext = [this, number] { takeChicken(number + 1); }});
 }
 
 } // namespace lantern

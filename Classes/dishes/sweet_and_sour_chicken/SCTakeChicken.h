@@ -8,7 +8,11 @@ namespace lantern {
 class SCTakeChicken : public PlatingScene {
 public:
     static Ref<SCTakeChicken> create() { return make<SCTakeChicken>(); }
+    SCTakeChicken() : PlatingScene(dishes::sweetAndSourChicken) {}
     bool init() override;
+
+private:
+    void takeChicken(int number);
 };
 
 } // namespace lantern
