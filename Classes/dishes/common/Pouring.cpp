@@ -1,6 +1,6 @@
 #include "dishes/common/Pouring.h"
 
-#include "food_module/component/FDComponentPour.h"
+#include "food_module/component/FDComponentDragToPour.h"
 #include "food_module/services/FDTipsManager.h"
 
 namespace lantern {
@@ -24,14 +24,13 @@ void awaitTiltToPour(Node* hintParent, Node* vessel, double angle, double second
     gesture->pourTimeGetter = pouringFor(seconds, std::move(pour));
 }
 
-FDComponentDragToPour* awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds, Callback<> pour)
+void awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds, Callback<> pour)
 {
     tips().showMoveTip(scene, vessel->worldPosition(), spot.hintEnd);
     auto* gesture = vessel->attach(FDComponentDragToPour::create(spot.position, spot.angle));
     if (spot.angle > 0)
         gesture->onArrived = [vessel] { tips().showAccelarateTip(vessel, {}, false); };
     gesture->pourTimeGetter = pouringFor(seconds, std::move(pour));
-    return gesture;
 }
 
 } // namespace lantern

@@ -1,7 +1,8 @@
-// Drag a vessel to its spot, then tilt or tap to pour: the gesture with the hints that go with it.
+// The two ways to pour from a vessel, with the hints that go with them: tilt or tap, or drag it to its spot first.
 #pragma once
 
-#include "food_module/component/FDComponentDragToPour.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Geometry.h"
 
 namespace lantern {
 
@@ -21,7 +22,6 @@ struct PourSpot {
 
 /// Shows the drag hint on the scene and makes the vessel draggable; on the spot, the tilt hint leans the way that the
 /// vessel will. `pour` runs once, when the vessel has tipped, and it stays tipped for so many seconds.
-FDComponentDragToPour* awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds,
-                                       Callback<> pour);
+void awaitDragToPour(Node* scene, Node* vessel, const PourSpot& spot, double seconds, Callback<> pour);
 
 } // namespace lantern

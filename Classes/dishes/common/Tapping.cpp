@@ -5,7 +5,7 @@
 
 namespace lantern {
 
-void awaitTap(Node* prop, Callback<> onTapped)
+FDComponentTouchClick* awaitTap(Node* prop, Callback<> onTapped)
 {
     auto* tap = prop->attach(FDComponentTouchClick::create());
     tap->onClick = [tap, onTapped = std::move(onTapped)](const Touch&) {
@@ -13,6 +13,7 @@ void awaitTap(Node* prop, Callback<> onTapped)
         tips().removeClickTip();
         onTapped();
     };
+    return tap;
 }
 
 } // namespace lantern

@@ -5,9 +5,11 @@
 
 namespace lantern {
 
+class FDComponentTouchClick;
 class Node;
 
-/// The first tap on the prop takes the tap hint away and runs the callback. Later touches pass through it.
-void awaitTap(Node* prop, Callback<> onTapped);
+/// The first tap on the prop takes the tap hint away and runs the callback. Later touches pass through it, until
+/// the returned component is enabled again.
+FDComponentTouchClick* awaitTap(Node* prop, Callback<> onTapped);
 
 } // namespace lantern

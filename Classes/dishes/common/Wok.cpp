@@ -1,6 +1,7 @@
 #include "dishes/common/Wok.h"
 
 #include "dishes/common/Dish.h"
+#include "dishes/common/Pouring.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "food_module/Kitchen.h"
@@ -33,6 +34,16 @@ void Wok::putOnStove()
     scene_.addSpriteToContentLayer("res/fry rice/13-16/cooker0.png", at(320, 351), z);
     scene_.addSpriteToContentLayer("res/fry rice/13-16/cooker1.png", at(320, 351), z);
     scene_.addSpriteToContentLayer(picture, at(320, 270), z);
+}
+
+void Wok::awaitFoodFrom(Node* vessel, Callback<> tipIn)
+{
+    FDActionHelper::moveInToScene(
+        vessel, at(474, 659), ActionDirection::right, [this, vessel, tipIn = std::move(tipIn)] {
+            const Vec2 overWok = at(460, 438);
+            awaitDragToPour(&scene_, vessel, {.position = overWok, .angle = -70, .hintEnd = overWok}, tipInSeconds,
+                            tipIn);
+        });
 }
 
 void Wok::dropPieces(std::string_view piecePicture, Vec2 from)

@@ -15,6 +15,7 @@ public:
     /// The z of the stove, the wok and all that lies in it.
     static constexpr int z = 3;
     static constexpr double crossFadeSeconds = 0.5;
+    static constexpr double tipInSeconds = 0.5;
 
     explicit Wok(FDBaseScene& scene) : scene_(scene) {}
 
@@ -29,6 +30,8 @@ public:
     /// Its children turn with it and are saved with it.
     Sprite* food() const { return food_; }
 
+    /// Slides in the vessel that holds the food, for the child to drag over the wok. `tipIn` runs once it has tipped.
+    void awaitFoodFrom(Node* vessel, Callback<> tipIn);
     /// Pieces with this picture tumble from the point, in world space, for as long as a pour lasts.
     void dropPieces(std::string_view piecePicture, Vec2 from);
     /// Fades a layer of vegetables in over the food, for as long as a pour lasts.

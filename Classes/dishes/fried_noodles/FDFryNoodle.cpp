@@ -1,7 +1,6 @@
 #include "dishes/fried_noodles/FDFryNoodle.h"
 
 #include "dishes/common/Dish.h"
-#include "dishes/common/Pouring.h"
 #include "dishes/fried_noodles/FDPourNoodle.h"
 #include "dishes/fried_noodles/FDTakeNoodle.h"
 #include "dishes/fried_noodles/Noodles.h"
@@ -12,7 +11,6 @@ namespace lantern {
 namespace {
 
 constexpr int strainerZ = 7;
-constexpr double pourSeconds = 0.5;
 
 } // namespace
 
@@ -35,20 +33,14 @@ void FDFryNoodle::showStrainer()
     strainer_ = addChildToContentLayer(createStrainer(noodleIndex_, 1), strainerZ);
     fdUtils::changeAnchorPoint(strainer_->childNamed("noodle"), {0.1, 0.5});
     sounds().playSoundWithKey("friednoodles_sieve_in");
-    FDActionHelper::moveInToScene(strainer_, at(474, 659), ActionDirection::right, [this] { awaitPour(); });
-}
-
-void FDFryNoodle::awaitPour()
-{
-    const PourSpot spot{.position = at(460, 438), .angle = -70, .hintEnd = at(460, 438)};
-    awaitDragToPour(this, strainer_, spot, pourSeconds, [this] { pourNoodles(); });
+    wok_.awaitFoodFrom(strainer_, [this] { pourNoodles(); });
 }
 
 void FDFryNoodle::pourNoodles()
 {
     sounds().playSound("Bread fall.mp3");
-    strainer_->childNamed("noodle")->run(fadeOut(pourSeconds));
-    wok_.food()->run(sequence(fadeIn(pourSeconds), call([this] { finishPour(); })));
+    strainer_->childNamed("noodle")->run(fadeOut(Wok::tipInSeconds));
+    wok_.food()->run(sequence(fadeIn(Wok::tipInSeconds), call([this] { finishPour(); })));
 }
 
 void FDFryNoodle::finishPour()

@@ -17,7 +17,6 @@ public:
 
 private:
     void showStrainer();
-    void awaitPour();
     void pourNoodles();
     void finishPour();
     void offerVegetables();

@@ -1,6 +1,5 @@
 #include "dishes/fried_rice/FRFryRice.h"
 
-#include "dishes/common/Pouring.h"
 #include "dishes/fried_rice/FRCookRice.h"
 #include "dishes/fried_rice/FRMakeEggs.h"
 #include "dishes/fried_rice/Rice.h"
@@ -10,7 +9,6 @@ namespace lantern {
 namespace {
 
 constexpr int bowlZ = 5;
-constexpr double pourSeconds = 0.5;
 
 } // namespace
 
@@ -33,20 +31,14 @@ void FRFryRice::showRiceBowl()
     bowl_ = addChildToContentLayer(createCookedRiceBowl(riceIndex_), bowlZ);
     fdUtils::changeAnchorPoint(bowl_->childNamed("rice"), {0.12, 0.5});
     sounds().playSoundWithKey("friedrice_cookedrice_in");
-    FDActionHelper::moveInToScene(bowl_, at(474, 659), ActionDirection::right, [this] { awaitPour(); });
-}
-
-void FRFryRice::awaitPour()
-{
-    const PourSpot spot{.position = at(460, 438), .angle = -70, .hintEnd = at(460, 438)};
-    awaitDragToPour(this, bowl_, spot, pourSeconds, [this] { pourRice(); });
+    wok_.awaitFoodFrom(bowl_, [this] { pourRice(); });
 }
 
 void FRFryRice::pourRice()
 {
     pouring_.start();
-    wok_.food()->run(fadeIn(pourSeconds));
-    bowl_->childNamed("rice")->run(sequence(fadeOut(pourSeconds), call([this] { finishPour(); })));
+    wok_.food()->run(fadeIn(Wok::tipInSeconds));
+    bowl_->childNamed("rice")->run(sequence(fadeOut(Wok::tipInSeconds), call([this] { finishPour(); })));
 }
 
 void FRFryRice::finishPour()

@@ -14,7 +14,6 @@ public:
 
 private:
     void showRiceBowl();
-    void awaitPour();
     void pourRice();
     void finishPour();
     void showSpoon();

@@ -1,11 +1,11 @@
 #include "dishes/fried_rice/FRFryRiceEgg.h"
 
 #include "dishes/common/Dish.h"
+#include "dishes/common/Pouring.h"
 #include "dishes/fried_rice/FRMakeEggs.h"
 #include "dishes/fried_rice/FRTakeRice.h"
 #include "dishes/fried_rice/Rice.h"
 #include "food_module/Kitchen.h"
-#include "food_module/component/FDComponentPour.h"
 
 namespace lantern {
 namespace {
@@ -46,13 +46,10 @@ void FRFryRiceEgg::showEggBowl()
 
 void FRFryRiceEgg::awaitPour()
 {
-    tips().showAccelarateTip(this, bowl_->worldPosition(), true);
-    auto* pour = bowl_->attach(FDComponentPour::create());
-    pour->pourTimeGetter = [this] { return pourEgg(); };
-    pour->beginAccelerate(pourAngle);
+    awaitTiltToPour(this, bowl_, pourAngle, tuning().getPourDuration(), [this] { pourEgg(); });
 }
 
-double FRFryRiceEgg::pourEgg()
+void FRFryRiceEgg::pourEgg()
 {
     const double seconds = tuning().getPourDuration();
     pouring_.start();
@@ -60,7 +57,6 @@ double FRFryRiceEgg::pourEgg()
     fallingEgg_ = addSpriteToContentLayer(numbered(eggFalling, 1), bowl_->position() + fallingOffset, fallingZ);
     fallingEgg_->run(forever(FDActionHelper::createAnimate(eggFalling, 1, 3)));
     bowl_->childNamed("egg")->run(sequence(scaleTo(seconds, 0), call([this] { finishPour(); })));
-    return seconds;
 }
 
 void FRFryRiceEgg::finishPour()

@@ -17,7 +17,7 @@ public:
 private:
     void showEggBowl();
     void awaitPour();
-    double pourEgg();
+    void pourEgg();
     void finishPour();
     void showSpoon();
     void scrambleEgg(int stage);

@@ -1,6 +1,7 @@
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 
 #include "dishes/common/Fireworks.h"
+#include "dishes/common/Tapping.h"
 #include "dishes/sweet_and_sour_chicken/SCMix.h"
 #include "engine/animation/Layout.h"
 #include "food_module/Kitchen.h"
@@ -19,6 +20,12 @@ constexpr double columnWidth = 100;
 constexpr double stepSeconds = 0.3;
 constexpr double strokeSeconds = 0.4;
 constexpr double crossFadeSeconds = 0.5;
+
+constexpr int boardZ = 1;
+constexpr int chickenZ = 2;
+constexpr int markZ = 3;
+constexpr int knifeZ = 3;
+constexpr int hammerZ = 5;
 
 Action flick(double degrees)
 {
@@ -40,11 +47,11 @@ bool SCHitAndCut::init()
     onPreviousScene = opener<SCHitAndCut>();
     onNextScene = opener<SCMix>();
 
-    addSpriteToContentLayer(folder + "chopping_board.png", at(320, 375), 1);
-    chickenNode_ = addChildToContentLayer(Layout::create("ui/studio/Chiken.csb"), 2);
+    addSpriteToContentLayer(folder + "chopping_board.png", at(320, 375), boardZ);
+    chickenNode_ = addChildToContentLayer(Layout::create("ui/studio/Chiken.csb"), chickenZ);
     chickenNode_->setPosition(at(320, 415));
 
-    hammer_ = addSpriteToContentLayer(folder + "hammer.png", at(573, 85), 5);
+    hammer_ = addSpriteToContentLayer(folder + "hammer.png", at(573, 85), hammerZ);
     sounds().playSoundWithKey("sweetandsourchicken_meathammer_in");
     FDActionHelper::moveInToSceneExponentialOut(hammer_, at(573, 190), ActionDirection::right,
                                                 [this] { awaitHammer(); });
@@ -63,7 +70,7 @@ void SCHitAndCut::awaitHammer()
     drag->setMaxDistanceToPosition(400);
     drag->onMoveToPositionDone = [this, drag] {
         raiseHammer();
-        fdUtils::removeComponent(hammer_, drag, [this] { awaitTap(); });
+        fdUtils::removeComponent(hammer_, drag, [this] { awaitHits(); });
     };
 }
 
@@ -73,18 +80,13 @@ void SCHitAndCut::raiseHammer()
     fdUtils::gradientChangeTexture(hammer_, folder + "hammer0.png", {}, crossFadeSeconds);
 }
 
-void SCHitAndCut::awaitTap()
+void SCHitAndCut::awaitHits()
 {
-    auto* tap = hammer_->attach(FDComponentTouchClick::create());
-    tap->onClick = [this, tap](const Touch&) {
-        fdUtils::removeComponent(hammer_, tap);
-        hit();
-    };
+    tap_ = awaitTap(hammer_, [this] { hit(); });
 }
 
 void SCHitAndCut::hit()
 {
-    tips().removeClickTip();
     sounds().playSoundWithKey("sweetandsourchicken_meathammer_hit");
     hammer_->run(sequence(repeat(4, sequence(flick(-16), flick(16))), call([this] { leaveMark(); }),
                           moveBy(stepSeconds, {hitSpacing, 0}), call([this] { countHit(); })));
@@ -92,7 +94,7 @@ void SCHitAndCut::hit()
 
 void SCHitAndCut::leaveMark()
 {
-    Sprite* mark = addSpriteToContentLayer(folder + "hammer1.png", at(136 + hitSpacing * hitCount_, 418), 3);
+    Sprite* mark = addSpriteToContentLayer(folder + "hammer1.png", at(136 + hitSpacing * hitCount_, 418), markZ);
     mark->setOpacity(0);
     mark->run(sequence(fadeIn(0.2), delay(1), fadeOut(0.2)));
 }
@@ -100,7 +102,7 @@ void SCHitAndCut::leaveMark()
 void SCHitAndCut::countHit()
 {
     if (++hitCount_ < hitsNeeded) {
-        awaitTap();
+        tap_->setEnabled(true);
         return;
     }
     sounds().playSoundWithKey("voice_sweetandsourchicken_meathammer_hit");
@@ -109,7 +111,7 @@ void SCHitAndCut::countHit()
 
 void SCHitAndCut::cutHorizontalChiken()
 {
-    knife_ = addSpriteToContentLayer(folder + "knife.png", at(855, 340), 3);
+    knife_ = addSpriteToContentLayer(folder + "knife.png", at(855, 340), knifeZ);
     sounds().playSoundWithKey("sweetandsourchicken_knife_in");
     FDActionHelper::moveInToSceneExponentialOut(knife_, at(610, 493), ActionDirection::right, [this] { awaitKnife(); });
 }

@@ -6,6 +6,7 @@
 
 namespace lantern {
 
+class FDComponentTouchClick;
 class Layout;
 
 class SCHitAndCut : public FDBaseScene {
@@ -20,7 +21,7 @@ protected:
 private:
     void awaitHammer();
     void raiseHammer();
-    void awaitTap();
+    void awaitHits();
     void hit();
     void leaveMark();
     void countHit();
@@ -41,7 +42,8 @@ private:
     int hitCount_ = 0;
     int cutIndex_ = 1;
     Ref<Layout> chickenNode_;
-    Ref<Sprite> hammer_;
+    Weak<Sprite> hammer_;
+    Weak<FDComponentTouchClick> tap_;
     Ref<Sprite> knife_;
 };
 

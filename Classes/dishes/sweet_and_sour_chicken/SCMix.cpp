@@ -1,6 +1,7 @@
 #include "dishes/sweet_and_sour_chicken/SCMix.h"
 
 #include "dishes/common/Fireworks.h"
+#include "dishes/common/Tapping.h"
 #include "dishes/sweet_and_sour_chicken/SCCutVeg.h"
 #include "dishes/sweet_and_sour_chicken/SCHitAndCut.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,13 @@ const std::string folder = "res/sweet and sour chicken_cut/3-4/";
 constexpr std::string_view cloudFrames = "res/sweet and sour chicken_cut/5/brown_floue%d.png";
 constexpr std::string_view coatedChicken = "res/sweet and sour chicken_cut/5/pot_chicken_chunk1.png";
 
+constexpr int boardZ = 3;
+constexpr int potZ = 4;
+constexpr int chickenZ = 5;
+constexpr int flourZ = 6;
+constexpr int spoonZ = 7;
+constexpr int cloudZ = 10;
+
 } // namespace
 
 bool SCMix::init()
@@ -27,9 +35,9 @@ bool SCMix::init()
     onPreviousScene = opener<SCHitAndCut>();
     onNextScene = opener<SCCutVeg>();
 
-    board_ = addSpriteToContentLayer(folder + "chopping_board.png", at(320, 350), 3);
-    chicken_ = addSpriteToContentLayer(folder + "chicken_chunk.png", board_->position(), 5);
-    pot_ = addSpriteToContentLayer(folder + "pot.png", at(441, 710), 4);
+    board_ = addSpriteToContentLayer(folder + "chopping_board.png", at(320, 350), boardZ);
+    chicken_ = addSpriteToContentLayer(folder + "chicken_chunk.png", board_->position(), chickenZ);
+    pot_ = addSpriteToContentLayer(folder + "pot.png", at(441, 710), potZ);
     sounds().playSoundWithKey("sweetandsourchicken_bigbowl_in");
     FDActionHelper::moveInToSceneExponentialOut(pot_, at(441, 730), ActionDirection::right, [this] { awaitChicken(); });
     return true;
@@ -58,11 +66,11 @@ void SCMix::dropChickenIn()
 
 void SCMix::bringFlour()
 {
-    flourBowl_ = addSpriteToContentLayer(folder + "flour.png", {}, 6);
+    flourBowl_ = addSpriteToContentLayer(folder + "flour.png", {}, flourZ);
     FDActionHelper::moveInToSceneExponentialOut(flourBowl_, at(470, 255), ActionDirection::right);
     sounds().playSoundWithKey("sweetandsourchicken_flour_in");
 
-    spoon_ = addChildToContentLayer(FDNodeContentSpoon::create(folder + "aluminum_flour_scoop1.png"), 7);
+    spoon_ = addChildToContentLayer(FDNodeContentSpoon::create(folder + "aluminum_flour_scoop1.png"), spoonZ);
     spoon_->setContent(folder + "bowl_flour.png", {-40, -26});
     FDActionHelper::moveInToSceneExponentialOut(spoon_, at(545, 415), ActionDirection::right, [this] { awaitFlour(); });
 }
@@ -86,11 +94,11 @@ void SCMix::heapFlour()
     FDActionHelper::moveOutofSceneAndRemoveSelf(spoon_, ActionDirection::right);
     FDActionHelper::moveOutofSceneAndRemoveSelf(flourBowl_, ActionDirection::right);
 
-    flourCloud_ = addSpriteToContentLayer(numbered(cloudFrames, 0), pot_->position(), 10);
+    flourCloud_ = addSpriteToContentLayer(numbered(cloudFrames, 0), pot_->position(), cloudZ);
     flourCloud_->run(forever(FDActionHelper::createAnimate(cloudFrames, 0, 3)));
     flourCloud_->setVisible(false);
 
-    flourHeap_ = addSpriteToContentLayer(folder + "flour0.png", pot_->position() - Vec2{80, 0}, 6);
+    flourHeap_ = addSpriteToContentLayer(folder + "flour0.png", pot_->position() - Vec2{80, 0}, flourZ);
     flourHeap_->setScale(0.9);
     flourHeap_->setOpacity(0);
     flourHeap_->run(sequence(fadeIn(0.3), call([this] { prepareCoating(); })));
@@ -112,11 +120,7 @@ void SCMix::prepareCoating()
 
 void SCMix::awaitShake()
 {
-    tap_ = pot_->attach(FDComponentTouchClick::create());
-    tap_->onClick = [this](const Touch&) {
-        tap_->setEnabled(false);
-        setCoating(true);
-    };
+    tap_ = awaitTap(pot_, [this] { setCoating(true); });
 
     shake_ = pot_->attach(FDComponentAccelerateShake::create());
     shake_->setEnabled(true);
