@@ -39,13 +39,10 @@ bool SCFryChicken::init()
 
 void SCFryChicken::showChicken(std::string_view content, Vec2 place)
 {
-    const auto makeWay = [this](Node* bowl) {
-        FDActionHelper::moveOutofSceneAndRemoveSelf(bowl, ActionDirection::right, [this] { showVegetables(); });
-    };
     showBowl({.inBowl = std::string(content),
               .falling = "res/sweet and sour chicken_cut/6/chicken_chunk.png",
               .onPourStart = [this] { wok_.food()->run(fadeIn(tuning().getPourDuration())); },
-              .onEmpty = makeWay},
+              .onEmpty = [this] { showVegetables(); }},
              place);
 }
 
@@ -62,13 +59,12 @@ void SCFryChicken::showVeg(int number, Vec2 place)
     showBowl({.inBowl = numbered(inBowl, number),
               .falling = numbered("res/sweet and sour chicken_cut/8/fall_%d.png", number),
               .onPourStart = [this, inWok] { wok_.addTopping(inWok); },
-              .onEmpty = [this](Node* bowl) { countVegetable(bowl); }},
+              .onEmpty = [this] { countVegetable(); }},
              place);
 }
 
-void SCFryChicken::countVegetable(Node* bowl)
+void SCFryChicken::countVegetable()
 {
-    FDActionHelper::moveOutofSceneAndRemoveSelf(bowl, ActionDirection::right);
     sounds().playSound(vegetablePraise[vegetableCount_]);
     if (++vegetableCount_ == vegetablePraise.size())
         showOthers();
@@ -133,7 +129,8 @@ void SCFryChicken::finishPour(Node* bowl, const Helping& helping)
 {
     if (--bowlsPouring_ == 0)
         pouring_.stop();
-    helping.onEmpty(bowl);
+    FDActionHelper::moveOutofSceneAndRemoveSelf(bowl, ActionDirection::right);
+    helping.onEmpty();
 }
 
 } // namespace lantern

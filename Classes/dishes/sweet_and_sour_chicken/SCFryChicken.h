@@ -19,14 +19,14 @@ private:
         std::string inBowl;
         std::string falling;
         Callback<> onPourStart;
-        /// Is handed the bowl, to send it away.
-        Callback<void(Node*)> onEmpty;
+        /// Fires as the bowl starts to leave.
+        Callback<> onEmpty;
     };
 
     void showChicken(std::string_view content, Vec2 place);
     void showVegetables();
     void showVeg(int number, Vec2 place);
-    void countVegetable(Node* bowl);
+    void countVegetable();
     void showOthers();
     void showSpoon();
     void finishFrying();
