@@ -7,6 +7,8 @@
 #include "food_module/services/FDTipsManager.h"
 #include "framework/CSVParse.h"
 
+#include <algorithm>
+
 namespace lantern {
 
 GameTest::GameTest()
@@ -44,6 +46,11 @@ void GameTest::pressNext(const FDBaseScene* step)
 {
     wait(0.5);
     tapOn(step->menuLayer->nextButton);
+}
+
+int GameTest::timesHeard(std::string_view key) const
+{
+    return static_cast<int>(std::ranges::count(sandbox.sounds, soundOf(key), &PlayedSound::file));
 }
 
 std::string GameTest::soundOf(std::string_view key)

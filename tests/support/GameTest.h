@@ -34,6 +34,8 @@ public:
 
     /// The file that the sound table gives for the key, to compare with `takeSounds` or the sounding loops.
     static std::string soundOf(std::string_view key);
+    /// How often the key's sound has been played since the last `takeSounds`.
+    int timesHeard(std::string_view key) const;
 
 protected:
     /// Also forgets the hints, the loops and changed tuning values.

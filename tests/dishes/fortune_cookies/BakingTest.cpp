@@ -10,8 +10,6 @@
 #include "support/GameTest.h"
 #include "support/Matchers.h"
 
-#include <algorithm>
-
 namespace lantern {
 namespace {
 
@@ -40,11 +38,6 @@ protected:
                 return found;
         }
         return nullptr;
-    }
-
-    auto timesHeard(std::string_view key) const
-    {
-        return std::ranges::count(sandbox.sounds, soundOf(key), &PlayedSound::file);
     }
 
     /// Wherever an ingredient is released, it finds its own way to the bowl.

@@ -7,8 +7,6 @@
 #include "food_module/Kitchen.h"
 #include "support/GameTest.h"
 
-#include <algorithm>
-
 namespace lantern {
 namespace {
 
@@ -18,11 +16,6 @@ using testing::Not;
 
 class RiceStepsTest : public GameTest {
 protected:
-    int timesHeard(std::string_view key) const
-    {
-        return static_cast<int>(std::ranges::count(sandbox.sounds, soundOf(key), &PlayedSound::file));
-    }
-
     bool finishes(const FDBaseScene* step)
     {
         return waitUntil([step] { return step->menuLayer->isNextButtonShown(); });

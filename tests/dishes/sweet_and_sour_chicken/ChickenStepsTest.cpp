@@ -5,8 +5,6 @@
 #include "food_module/Kitchen.h"
 #include "support/GameTest.h"
 
-#include <algorithm>
-
 namespace lantern {
 namespace {
 
@@ -16,12 +14,6 @@ using testing::IsEmpty;
 
 class ChickenStepTest : public GameTest {
 protected:
-    /// How often the key's sound has been played so far.
-    long timesPlayed(std::string_view key) const
-    {
-        return std::ranges::count(sandbox.sounds, soundOf(key), &PlayedSound::file);
-    }
-
     /// Taps ten times a second.
     void mash(Vec2 point, double seconds)
     {
@@ -41,12 +33,12 @@ TEST_F(ChickenStepTest, MashingGivesFiveHitsAndFiveCutsThatPartThePieces)
     mash(at(500, 200), 2.5);
     mash(at(500, 480), 12);
     mash(at(300, 480), 2);
-    EXPECT_EQ(timesPlayed("sweetandsourchicken_meathammer_hit"), 5);
-    EXPECT_EQ(timesPlayed("sweetandsourchicken_knife_cut"), 0) << "a tap is no swipe";
+    EXPECT_EQ(timesHeard("sweetandsourchicken_meathammer_hit"), 5);
+    EXPECT_EQ(timesHeard("sweetandsourchicken_knife_cut"), 0) << "a tap is no swipe";
 
     for (int swipes = 0; swipes < 40; ++swipes)
         drag(at(340, 400), at(340, 360), 0.2);
-    EXPECT_EQ(timesPlayed("sweetandsourchicken_knife_cut"), 5);
+    EXPECT_EQ(timesHeard("sweetandsourchicken_knife_cut"), 5);
     EXPECT_THAT(placeOf("chicken1_1") - before[0], isNear({-40, 20}));
     EXPECT_THAT(placeOf("chicken2_4") - before[1], isNear({-10, 0}));
     EXPECT_THAT(placeOf("chicken1_5") - before[2], isNear({0, 20}));
@@ -65,7 +57,7 @@ protected:
     }
 
     /// The narrator says the same when the flour is in.
-    bool isCoated() const { return timesPlayed("voice_sweetandsourchicken_flour_in") == 2; }
+    bool isCoated() const { return timesHeard("voice_sweetandsourchicken_flour_in") == 2; }
 };
 
 TEST_F(CoatingTest, RunsOnlyWhileShakenAndAddsUp)
@@ -116,7 +108,7 @@ TEST_F(ChickenStepTest, FirstVegetableFollowsTheFingerFromBeyondTheEdgeAndHoldsT
 
     liftAllFingers();
     mash(at(380, 400), 6);
-    EXPECT_EQ(timesPlayed("sweetandsourchicken_knife_cut2"), 2);
+    EXPECT_EQ(timesHeard("sweetandsourchicken_knife_cut2"), 2);
     EXPECT_THAT(takeSounds(), Contains("Good.mp3"));
     tap(at(350, 776));
     wait(0.5);
