@@ -5,6 +5,7 @@ from customers import parts
 from customers.cast import CUSTOMERS, hip_x
 from kit.skeleton import animation, bone, drawn, skeleton, wave
 
+FOLDER = "res/npc_mosk"
 ARM_AT_REST = 16
 STRIDES, WALK_SECONDS = 4, 3
 # The game hands over the plate at a sixth of its size, turned a quarter clockwise.
@@ -39,6 +40,9 @@ def _pictures(folder, who):
     )
 
 
+PICTURES = {who: _pictures(f"{FOLDER}/npc{number}", who) for number, who in enumerate(CUSTOMERS, 1)}
+
+
 def _head(who, pictures):
     x, y = who.dangle_at
     behind = [
@@ -58,16 +62,23 @@ def _head(who, pictures):
     )
 
 
-def _bones(who, pictures):
+def _carrying_bones(who):
     x, y = who.shoulder_x, -parts.SHOULDER_Y
-    plate = bone("Layer1", at=(parts.PALM[0] - x - 6, y - parts.PALM[1] + 58), scale=PLATE_SCALE, rotation=PLATE_TURN)
-    body = [
-        bone("left arm", pictures["arm"], at=(-x, y), scale=(-1, 1), rotation=ARM_AT_REST, z=-1),
+    return (
         # Even unseen it counts for touches, so it is folded away until it is needed.
-        bone("carrying arm", pictures["carrying_arm"], at=(-x, y), rotation=-90, opacity=0, z=-1),
-        bone("right arm", pictures["arm"], at=(x, y), rotation=-ARM_AT_REST, z=-1),
+        bone("carrying arm", PICTURES[who]["carrying_arm"], at=(-x, y), rotation=-90, opacity=0, z=-1),
+        bone("Layer1", at=(parts.PALM[0] - x - 6, y - parts.PALM[1] + 58), scale=PLATE_SCALE, rotation=PLATE_TURN),
+    )
+
+
+def bones(who, *on_body, arms=(ARM_AT_REST, ARM_AT_REST), in_hand=()):
+    """The arms, left then right in the picture, are lifted by these degrees. What is in hand hangs on the right arm."""
+    pictures, x, y = PICTURES[who], who.shoulder_x, -parts.SHOULDER_Y
+    body = [
+        bone("left arm", pictures["arm"], at=(-x, y), scale=(-1, 1), rotation=arms[0], z=-1),
+        bone("right arm", pictures["arm"], at=(x, y), rotation=-arms[1], z=-1, children=in_hand),
         _head(who, pictures),
-        plate,
+        *on_body,
     ]
     legs = [
         bone(f"{name} leg", pictures["leg"], at=(side * hip_x(who), -parts.HIP_Y))
@@ -86,7 +97,7 @@ def _blinks(pictures, *times):
     return dict(picture=keys)
 
 
-def _dangles(degrees, cycles):
+def dangles(degrees, cycles):
     return {
         "left dangle": dict(rotation=wave(degrees, cycles, 0.6)),
         "right dangle": dict(rotation=wave(-degrees, cycles, 0.6)),
@@ -109,7 +120,7 @@ def _walking(who, pictures):
         "left arm": dict(rotation=wave(-17, STRIDES, around=8)),
         "right arm": dict(rotation=wave(17, STRIDES, around=-8)),
         "eyes": _blinks(pictures, 1.9),
-        **_dangles(9, 2 * STRIDES),
+        **dangles(9, 2 * STRIDES),
     }
 
 
@@ -121,7 +132,7 @@ def _waiting(pictures):
         "right arm": dict(rotation=wave(-3, 2)),
         "eyes": _blinks(pictures, 1.3, 3.5, 3.8),
         "mouth": dict(picture={0: pictures["mouth_grin"], 2.6: pictures["mouth_smile"]}),
-        **_dangles(4, 2),
+        **dangles(4, 2),
     }
 
 
@@ -137,7 +148,7 @@ def _cheering(pictures):
         "right leg": dict(rotation=wave(-14, 2, 0.75, around=-16)),
         "eyes": dict(picture=pictures["eyes_happy"]),
         "mouth": dict(picture=pictures["mouth_laugh"]),
-        **_dangles(18, 2),
+        **dangles(18, 2),
     }
 
 
@@ -152,15 +163,14 @@ def _carrying(who, pictures):
 
 
 def _register(number, who):
-    folder = f"res/npc_mosk/npc{number}"
-    pictures = _pictures(folder, who)
+    pictures = PICTURES[who]
     animations = {
         "run": animation(WALK_SECONDS, _walking(who, pictures)),
         "breath": animation(4.4, _waiting(pictures)),
         "bring_up": animation(1, _cheering(pictures)),
         "take": animation(WALK_SECONDS, _carrying(who, pictures)),
     }
-    skeleton(f"{folder}/npc{number}.ExportJson", *_bones(who, pictures), animations=animations)
+    skeleton(f"{FOLDER}/npc{number}/npc{number}.ExportJson", *bones(who, *_carrying_bones(who)), animations=animations)
 
 
 for turn, customer in enumerate(CUSTOMERS, 1):

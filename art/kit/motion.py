@@ -36,6 +36,18 @@ def wave(amplitude, cycles=1, phase=0, around=0):
     return [(around + amplitude * math.sin(math.tau * turn), "linear") for turn in turns]
 
 
+def swing(start, end, amplitude, period, around=0):
+    """Keys that rock to and fro for a part of an animation, and begin and end in the middle. Join several with |."""
+    turns = max(round(2 * (end - start) / period), 1)
+    peaks = {start + (end - start) * (turn + 0.5) / turns: around + amplitude * (-1) ** turn for turn in range(turns)}
+    return {start: around, **peaks, end: around}
+
+
+def pop(time):
+    """Keys for the scale of a part that springs up out of nothing."""
+    return {0: 0, time: 0, time + 0.4: (1, "backOut")}
+
+
 def _timed(keys, seconds, spans):
     """(time, value) pairs. A list is spread over as many equal spans as spans(its length) says."""
     if isinstance(keys, dict):

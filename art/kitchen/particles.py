@@ -72,9 +72,9 @@ def festival_bursts():
     rng = random.Random(4)
     for index, time in enumerate(range(2, STORY_SECONDS, 2)):
         side = (-1) ** index
-        yield burst(90, time, (side * rng.randint(60, 170), rng.randint(-20, 70)), FESTIVE[index % len(FESTIVE)])
+        yield burst(150, time, (side * rng.randint(60, 170), rng.randint(-20, 70)), FESTIVE[index % len(FESTIVE)])
         yield burst(
-            50, time + 0.7, (-side * rng.randint(90, 220), rng.randint(-60, 40)), FESTIVE[(index + 2) % len(FESTIVE)]
+            90, time + 0.7, (-side * rng.randint(90, 220), rng.randint(-60, 40)), FESTIVE[(index + 2) % len(FESTIVE)]
         )
 
 

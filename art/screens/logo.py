@@ -1,6 +1,7 @@
 """The logo screen: a steamer opens, and a bun pops out and waggles its eyebrows."""
 
 import kit as k
+from kit.motion import pop
 from kit.skeleton import animation, bone, drawn, skeleton
 
 FOLDER = "res/loading"
@@ -45,10 +46,6 @@ def lid():
 
 def part(name, size, draw, *args, **options):
     return drawn(f"{FOLDER}/{name}.png", size, draw, *args, **options)
-
-
-def pop(time):
-    return {0: 0, time: 0, time + 0.4: (1, "backOut")}
 
 
 BROW = part("brow", (80, 44), k.stroke, "M-20 6Q0-12 20 6", k.shade(k.DARK_WOOD), 11)

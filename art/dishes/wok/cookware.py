@@ -115,6 +115,18 @@ def wok():
     return k.put(*BOWL_CENTRE, k.with_shadow(pan, offset=(4, 7), blur=4, opacity=0.3))
 
 
+def wok_from_the_side(*food):
+    """For stories: about the middle of its opening, 230 across, with its grip at (-144, 38)."""
+    belly = "M-115 0C-104 92 104 92 115 0A115 34 0 0 1-115 0z"
+    return (
+        k.tube("M-166 44L-104 24", k.DARK_WOOD, 22),
+        k.oval(0, 0, 115, 34, SEASONED_IRON, finish=k.hollow),
+        food,
+        k.solid(belly, SEASONED_IRON, k.gleam("M-88 34q16 18 44 26", 6, 0.4)),
+        k.tube(k.arc(0, 0, 115, 34, 0, 180), k.STEEL, 5, 2),
+    )
+
+
 @k.picture(FOLDER + "spatula.png", (370, 370), anchor=(0.2, 0.8))
 def spatula():
     def slanted(outline):
