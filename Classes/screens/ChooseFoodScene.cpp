@@ -1,5 +1,6 @@
 #include "screens/ChooseFoodScene.h"
 
+#include "dishes/common/Fireworks.h"
 #include "dishes/fortune_cookies/FCMixFlour.h"
 #include "dishes/fried_noodles/FDAddWater.h"
 #include "dishes/fried_rice/FRChooseRice.h"
@@ -171,7 +172,7 @@ void ChooseFoodScene::tapStreet(Vec2 point)
         return;
     }
     Sprite* house = *hit;
-    fdUtils::showParticle(house, house->contentSize().centre(), "particle/yanhua3.plist");
+    showFireworks(house);
     choose();
     sayDishName(house->tag());
     run(after(2, dishOpener(*house)));

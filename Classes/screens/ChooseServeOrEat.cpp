@@ -1,5 +1,6 @@
 #include "screens/ChooseServeOrEat.h"
 
+#include "dishes/common/Dish.h"
 #include "dishes/fortune_cookies/FCEat.h"
 #include "dishes/fried_noodles/FDEat.h"
 #include "dishes/fried_rice/FREat.h"
@@ -8,6 +9,7 @@
 #include "food_module/component/FDComponentTouchClick.h"
 #include "screens/PlatedDish.h"
 #include "screens/ServeScene.h"
+#include "screens/Swaying.h"
 #include "screens/Tableware.h"
 
 #include <map>
@@ -15,16 +17,17 @@
 namespace lantern {
 namespace {
 
-constexpr int propZ = 3;
+constexpr int signZ = 3;
+constexpr double swingAngle = 8;
+constexpr double swingSeconds = 4;
 
 void eat()
 {
-    /// By dish code.
-    const std::map<std::string, Callback<>> eatingScenes{
-        {"FR", opener<FREat>()},
-        {"FD", opener<FDEat>()},
-        {"SC", opener<SCEat>()},
-        {"FC", opener<FCEat>()},
+    const std::map<std::string_view, Callback<>> eatingScenes{
+        {dishes::friedRice.code, opener<FREat>()},
+        {dishes::friedNoodles.code, opener<FDEat>()},
+        {dishes::sweetAndSourChicken.code, opener<SCEat>()},
+        {dishes::fortuneCookies.code, opener<FCEat>()},
     };
     sounds().playSoundWithKey("voice_sweetandsourchicken_well_done_2");
     if (const auto scene = eatingScenes.find(ChooseServeOrEat::foodName); scene != eatingScenes.end())
@@ -37,22 +40,16 @@ void serve()
     openScreen<ServeScene>();
 }
 
-Action swinging()
-{
-    const auto outAndBack = [](double degrees) { return sequence(rotateTo(4, degrees), delay(0.1), rotateTo(4, 0)); };
-    return forever(sequence(outAndBack(-8), outAndBack(8)));
-}
-
 void landEatSign(Sprite& sign)
 {
     sounds().playSound("eat or serve.mp3");
-    sign.run(swinging());
+    sign.run(swaying(swingAngle, swingSeconds));
     sign.attach(FDComponentTouchClick::create())->onClick = [](const Touch&) { eat(); };
 }
 
 void landServeSign(Sprite& sign)
 {
-    sign.run(sequence(delay(0.3), swinging()));
+    sign.run(sequence(delay(0.3), swaying(swingAngle, swingSeconds)));
     sign.attach(FDComponentTouchClick::create())->onClick = [](const Touch&) { serve(); };
 }
 
@@ -68,7 +65,7 @@ bool ChooseServeOrEat::init()
     if (!FDBaseScene::init())
         return false;
     setBackground("ui/choose/bg.jpg");
-    if (foodName != "FC")
+    if (foodName != dishes::fortuneCookies.code)
         addChopsticksAndTea();
     addDish();
     dropSign("ui/choose/eat_it.png", at(180, 957), 0.3, landEatSign);
@@ -84,13 +81,13 @@ void ChooseServeOrEat::addChopsticksAndTea()
 
 void ChooseServeOrEat::addDish()
 {
-    addSpriteToContentLayer(servingPlatePicture, at(320, 317), propZ);
-    addChildToContentLayer(createPlatedDish(foodFile), propZ)->setPosition(at(320, 335));
+    addSpriteToContentLayer(servingPlatePicture, at(320, 317), tablewareZ);
+    addChildToContentLayer(createPlatedDish(foodFile), tablewareZ)->setPosition(at(320, 335));
 }
 
 void ChooseServeOrEat::dropSign(std::string_view file, Vec2 hook, double wait, void (*land)(Sprite&))
 {
-    Sprite* sign = addSpriteToContentLayer(file, {hook.x, contentSize().height + 300 + getDesignOffsetY()}, propZ);
+    Sprite* sign = addSpriteToContentLayer(file, {hook.x, contentSize().height + 300 + getDesignOffsetY()}, signZ);
     sign->setAnchor({0.5, 1});
     sign->run(sequence(delay(wait), eased(ease::bounceOut, moveTo(0.8, hook)), call([sign, land] { land(*sign); })));
 }

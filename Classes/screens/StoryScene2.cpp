@@ -5,6 +5,7 @@
 #include "food_module/Kitchen.h"
 #include "screens/ChooseFoodScene.h"
 #include "screens/StorySkipping.h"
+#include "screens/Swaying.h"
 
 namespace lantern {
 namespace {
@@ -15,6 +16,7 @@ constexpr double pictureInterval = 2;
 constexpr double dropDepth = 1000;
 constexpr int decorationCount = 2;
 constexpr double swayAngle = 13;
+constexpr double swaySeconds = 2;
 
 void dropIn(Node& picture, double wait)
 {
@@ -24,15 +26,9 @@ void dropIn(Node& picture, double wait)
                          eased(ease::bounceOut, scaleTo(0.1, 1))));
 }
 
-Action swingOutAndBack(double angle)
-{
-    return sequence(rotateTo(2, angle), delay(0.1), rotateTo(2, 0));
-}
-
 void sway(Node& decoration)
 {
-    decoration.run(
-        sequence(delay(randomReal(0, 2)), forever(sequence(swingOutAndBack(-swayAngle), swingOutAndBack(swayAngle)))));
+    decoration.run(sequence(delay(randomReal(0, 2)), swaying(swayAngle, swaySeconds)));
 }
 
 } // namespace

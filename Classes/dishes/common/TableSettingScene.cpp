@@ -1,5 +1,6 @@
 #include "dishes/common/TableSettingScene.h"
 
+#include "dishes/common/BottomBar.h"
 #include "dishes/common/HandOver.h"
 #include "engine/ui/Widget.h"
 #include "food_module/Kitchen.h"
@@ -26,12 +27,7 @@ bool TableSettingScene::init()
     onNextScene = [this] { finish(); };
     menuLayer->showNextButton();
 
-    setDisplayPosition(DISPLAY_POSITION::bottom);
-    setDecorationScrollFixSize({-120, 0});
-    setDecorationBarOffset({0, 100});
-    setDecorationBarHeightOrWidth(182);
-    beginDecorationGroup();
-    setCategoryGroupIconOffset({0, -35});
+    beginBottomBar(*this, 0);
     layTable();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "dishes/fortune_cookies/FCWriteWord.h"
 
+#include "dishes/common/BottomBar.h"
 #include "dishes/common/Dish.h"
 #include "dishes/fortune_cookies/FCPasteTip.h"
 #include "dishes/fortune_cookies/FCRoastCookie.h"
@@ -91,12 +92,7 @@ void FCWriteWord::addResetButton()
 
 void FCWriteWord::addCategories()
 {
-    setDisplayPosition(DISPLAY_POSITION::bottom);
-    setDecorationScrollFixSize({-120, 0});
-    setDecorationBarOffset({0, 100});
-    setDecorationBarHeightOrWidth(182);
-    beginDecorationGroup();
-    setCategoryGroupIconOffset({40, -35});
+    beginBottomBar(*this, 40);
     addCategory("scrip", &FCWriteWord::offerPapers, true);
     addCategory("brush", &FCWriteWord::offerBrushes, false);
     addCategory("sticker", &FCWriteWord::offerStickers, false);
@@ -115,8 +111,8 @@ void FCWriteWord::addCategory(std::string_view word, void (FCWriteWord::*offer)(
 void FCWriteWord::offerPapers()
 {
     const auto papers = itemSet("fortuneCookieScrip", paperIconFormat, paperFormat, 10);
-    showReplaceTextureDecoration(
-        papers, paper_, [](Widget&) { praise(); }, false);
+    const auto onPicked = [](Widget&) { praise(); };
+    showReplaceTextureDecoration(papers, paper_, onPicked, false);
 }
 
 void FCWriteWord::offerBrushes()
