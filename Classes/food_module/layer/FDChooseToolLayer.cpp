@@ -12,6 +12,13 @@ namespace {
 constexpr int aboveTheMenu = 8888;
 constexpr double slideDuration = 0.5;
 
+Node* addToolButton(Node& panel, std::string_view file, Callback<> onTapped)
+{
+    Button* button = panel.add(Button::create(file, std::move(onTapped)));
+    button->setPosition(panel.contentSize().centre());
+    return button;
+}
+
 Action slideIn(Vec2 target)
 {
     return eased(ease::backInOut, moveTo(slideDuration, target));
@@ -38,30 +45,23 @@ Ref<FDChooseToolLayer> FDChooseToolLayer::create(std::string_view leftTool, std:
 
 FDChooseToolLayer::FDChooseToolLayer(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
                                      std::string_view rightPanel)
-    : dimLayer_(ColorLayer::create(colors::clear)), left_(addOffer(leftTool, leftPanel, [this] { pick(onLeftTool); })),
-      right_(addOffer(rightTool, rightPanel, [this] { pick(onRightTool); }))
+    : dimLayer_(ColorLayer::create(colors::clear)), leftPanel_(dimLayer_->add(Sprite::create(leftPanel))),
+      rightPanel_(dimLayer_->add(Sprite::create(rightPanel))),
+      leftToolButton_(addToolButton(*leftPanel_, leftTool, [this] { pick(onLeftTool); })),
+      rightToolButton_(addToolButton(*rightPanel_, rightTool, [this] { pick(onRightTool); }))
 {
     dimLayer_->addListener(TouchListener::shield());
     addChild(dimLayer_, 100);
-    left_.panel->setPosition(halfwayUp(-left_.panel->contentSize().width / 2));
-    right_.panel->setPosition(halfwayUp(contentSize().width + right_.panel->contentSize().width / 2));
-}
-
-FDChooseToolLayer::Offer FDChooseToolLayer::addOffer(std::string_view toolFile, std::string_view panelFile,
-                                                     Callback<> onTapped)
-{
-    auto* panel = dimLayer_->add(Sprite::create(panelFile));
-    auto* tool = panel->add(Button::create(toolFile, std::move(onTapped)));
-    tool->setPosition(panel->contentSize().centre());
-    return {panel, tool};
+    leftPanel_->setPosition(halfwayUp(-leftPanel_->contentSize().width / 2));
+    rightPanel_->setPosition(halfwayUp(contentSize().width + rightPanel_->contentSize().width / 2));
 }
 
 void FDChooseToolLayer::show(Node* parent)
 {
     parent->addChild(this, aboveTheMenu);
     dimLayer_->run(fadeTo(0.3, 200));
-    left_.panel->run(slideIn(halfwayUp(at(160, 0).x)));
-    right_.panel->run(sequence(slideIn(halfwayUp(at(481, 0).x)), call([this] { right_.tool->run(wiggle()); })));
+    leftPanel_->run(slideIn(halfwayUp(at(160, 0).x)));
+    rightPanel_->run(sequence(slideIn(halfwayUp(at(481, 0).x)), call([this] { rightToolButton_->run(wiggle()); })));
 }
 
 void FDChooseToolLayer::pick(const Callback<bool()>& onPicked)
@@ -73,9 +73,9 @@ void FDChooseToolLayer::pick(const Callback<bool()>& onPicked)
 void FDChooseToolLayer::remove()
 {
     isRemoving_ = true;
-    right_.panel->run(slideOut(halfwayUp(contentSize().width + right_.panel->contentSize().width)));
-    left_.panel->run(
-        sequence(slideOut(halfwayUp(-left_.panel->contentSize().width)), call([this] { removeFromParent(); })));
+    rightPanel_->run(slideOut(halfwayUp(contentSize().width + rightPanel_->contentSize().width)));
+    leftPanel_->run(
+        sequence(slideOut(halfwayUp(-leftPanel_->contentSize().width)), call([this] { removeFromParent(); })));
 }
 
 } // namespace lantern

@@ -22,18 +22,14 @@ public:
     void remove();
 
 private:
-    struct Offer {
-        Ref<Node> panel;
-        Ref<Node> tool;
-    };
-
-    Offer addOffer(std::string_view toolFile, std::string_view panelFile, Callback<> onTapped);
     void pick(const Callback<bool()>& onPicked);
     Vec2 halfwayUp(double x) const { return {x, contentSize().height / 2}; }
 
     Ref<Node> dimLayer_;
-    Offer left_;
-    Offer right_;
+    Ref<Node> leftPanel_;
+    Ref<Node> rightPanel_;
+    Ref<Node> leftToolButton_;
+    Ref<Node> rightToolButton_;
     bool isRemoving_ = false;
 };
 

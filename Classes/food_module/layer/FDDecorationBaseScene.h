@@ -126,7 +126,7 @@ protected:
     Ref<FDNodeCycleScroll> cycleScroll;
 
 private:
-    struct Category {
+    struct CategoryButton {
         Ref<Button> button;
         std::string normalImage;
         std::string selectedImage;
@@ -148,7 +148,7 @@ private:
 
     Vec2 nextCategoryPosition(Size button) const;
     void tapCategory(const Button* button);
-    void openCategory(const Category& category);
+    void openCategory(const CategoryButton& category);
 
     Sprite& addSticker(std::string_view picture, int z, const Rect& area);
     void paintPattern(Node& target, const std::string& mask, const std::string& picture, const Callback<>& onDone);
@@ -174,7 +174,7 @@ private:
     std::string showBarPicture_;
     Weak<Button> barButton_;
 
-    std::vector<Category> categories_;
+    std::vector<CategoryButton> categoryButtons_;
     int categoryCount_ = 0;
     Vec2 categoryIconOffset_;
     const Button* currentCategory_ = nullptr;

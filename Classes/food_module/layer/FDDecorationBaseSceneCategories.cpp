@@ -29,9 +29,9 @@ void FDDecorationBaseScene::addCategoryToDecorationGroup(std::string normalImage
     button->setTag(normalTag);
     button->onPressed = [this, button] { tapCategory(button); };
     ++categoryCount_;
-    categories_.push_back({button, std::move(normalImage), std::move(selectedImage), std::move(onSelected)});
+    categoryButtons_.push_back({button, std::move(normalImage), std::move(selectedImage), std::move(onSelected)});
     if (selectNow)
-        openCategory(categories_.back());
+        openCategory(categoryButtons_.back());
 }
 
 Vec2 FDDecorationBaseScene::nextCategoryPosition(Size button) const
@@ -52,13 +52,14 @@ void FDDecorationBaseScene::tapCategory(const Button* button)
         return;
     icingBrush_ = nullptr;
     markItemSelect(nullptr);
-    openCategory(*std::ranges::find(categories_, button, [](const Category& each) { return each.button.get(); }));
+    const auto buttonOf = [](const CategoryButton& each) { return each.button.get(); };
+    openCategory(*std::ranges::find(categoryButtons_, button, buttonOf));
 }
 
-void FDDecorationBaseScene::openCategory(const Category& category)
+void FDDecorationBaseScene::openCategory(const CategoryButton& category)
 {
     currentCategory_ = category.button;
-    for (const Category& each : categories_) {
+    for (const CategoryButton& each : categoryButtons_) {
         const bool isOpen = each.button.get() == currentCategory_;
         each.button->setPicture(isOpen ? each.selectedImage : each.normalImage);
         each.button->setTag(isOpen ? selectedTag : normalTag);
@@ -72,7 +73,7 @@ void FDDecorationBaseScene::stopDecorationGroup()
     setEnableDecorationBarAnimation(true);
     categoryCount_ = 0;
     setCategoryGroupIconOffset({});
-    for (const Category& category : std::exchange(categories_, {}))
+    for (const CategoryButton& category : std::exchange(categoryButtons_, {}))
         category.button->removeFromParent();
 }
 

@@ -47,15 +47,15 @@ Sprite* FDEatBaseScene::initEatSprite(std::string_view name, Vec2 position, bool
     const std::string path = isResource ? std::string(name) : files().writablePath(name);
     if (!isResource)
         textures().evict(path);
-    dish_ = addSpriteToContentLayer(path, position, dishZ);
+    dishSprite_ = addSpriteToContentLayer(path, position, dishZ);
 
-    eatComponent = dish_->attach(FDComponentEat::create());
+    eatComponent = dishSprite_->attach(FDComponentEat::create());
     eatComponent->setEatShape(Sprite::create("ui/dec/eatshape_mask.png"));
     eatComponent->setAlphaThreshold(foodAlpha);
     eatComponent->setEatRate(leftoverShare);
     eatComponent->onBite = [this](const Touch& touch) { bite(touch.location); };
     eatComponent->onEatDone = [this] { clearPlate(); };
-    return dish_;
+    return dishSprite_;
 }
 
 void FDEatBaseScene::bite(Vec2 point)
@@ -70,7 +70,7 @@ void FDEatBaseScene::bite(Vec2 point)
 void FDEatBaseScene::clearPlate()
 {
     // The leftovers can no longer be bitten, so they go with the last bite.
-    dish_->run(fadeOut(0.3));
+    dishSprite_->run(fadeOut(0.3));
     if (onEatFinished)
         onEatFinished();
     else
@@ -95,7 +95,7 @@ void FDEatBaseScene::eatAgain()
     onEatAgain();
     if (eatComponent) {
         eatComponent->reset();
-        dish_->setOpacity(255);
+        dishSprite_->setOpacity(255);
     }
     isBusy = true;
     eatAgainButton->stopAllActions();

@@ -37,7 +37,7 @@ private:
     void clearPlate();
     void eatAgain();
 
-    Ref<Sprite> dish_;
+    Ref<Sprite> dishSprite_;
 };
 
 } // namespace lantern
