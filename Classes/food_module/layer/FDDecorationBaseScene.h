@@ -153,7 +153,7 @@ private:
     Sprite& addSticker(std::string_view picture, int z, const Rect& area);
     void paintPattern(Node& target, const std::string& mask, const std::string& picture, const Callback<>& onDone);
     void offerSprinkles(const _DecorationConfig& config, OnPicked onPicked, Node& touched, Node& clip,
-                        Callback<> playSound);
+                        const Callback<>& playSound);
     RenderTexture* addIcingCanvas(Node* target, std::string_view maskFile, int z);
     void squeezeIcing(RenderTexture& canvas, Vec2 point);
     void runDecorationStep(int index);

@@ -170,7 +170,7 @@ void FDDecorationBaseScene::showClippingTextureDecoration(const _DecorationConfi
 }
 
 void FDDecorationBaseScene::offerSprinkles(const _DecorationConfig& config, OnPicked onPicked, Node& touched,
-                                           Node& clip, Callback<> playSound)
+                                           Node& clip, const Callback<>& playSound)
 {
     setupDecorationWithConfig(config, [this, onPicked = std::move(onPicked)](Widget& item) {
         onPicked(item);
@@ -179,12 +179,12 @@ void FDDecorationBaseScene::offerSprinkles(const _DecorationConfig& config, OnPi
     auto* taps = touched.attach(FDComponentTouchMove::create());
     clipTouchComponent_ = taps;
     taps->setMoveOwner(false);
-    taps->onTouchBeganFilter = [this, config, &clip, playSound = std::move(playSound)](const Touch& touch) {
+    taps->onTouchBeganFilter = [this, config, shape = Weak(&clip), playSound](const Touch& touch) {
         tips().removeClickTip();
-        if (!selectedItem)
+        if (!selectedItem || !shape)
             return false;
-        Sprite* sprinkle = clip.add(Sprite::create(itemFile(config, *selectedItem)), 10);
-        sprinkle->setPosition(clip.toLocal(touch.location));
+        Sprite* sprinkle = shape->add(Sprite::create(itemFile(config, *selectedItem)), 10);
+        sprinkle->setPosition(shape->toLocal(touch.location));
         sprinkle->setRotation(randomReal(0, 360));
         sprinkle->setScale(0.5);
         playSound();

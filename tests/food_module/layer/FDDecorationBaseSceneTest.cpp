@@ -276,6 +276,13 @@ TEST_F(TouchKindsTest, SprinklesFallWhereTheFingerIsAndAreCutToTheShape)
         EXPECT_THAT(pixelAt(nearEdge), isAbout(red));
         EXPECT_THAT(pixelAt(nearEdge + Vec2{10, 0}), isAbout(colors::black));
     }
+
+    dish->removeAllChildren();
+    dish->add(Sprite::create("mask.png"));
+    frames(1);
+    takeSounds();
+    tap(middle);
+    EXPECT_THAT(takeSounds(), testing::IsEmpty()) << "the shape has gone with the dish's children";
 }
 
 TEST_F(TouchKindsTest, IcingIsLaidAtEveryStepAnywhereOnTheMask)
