@@ -90,6 +90,17 @@ TEST_F(BakingTest, AnUntouchedSieveLeavesWithItsHint)
     EXPECT_EQ(tips().tipNode(Tip::shakeDevice), nullptr);
 }
 
+TEST_F(BakingTest, ATapInTheMiddleOfAShakeSiftsOnToTheEnd)
+{
+    mixUntilSifting();
+    const Node* flour = showing("table_flour.png");
+    shake(0.6);
+    tapOn(showing("griddle_down.png"));
+    wait(tuning().getMixDuration());
+    EXPECT_GT(flour->opacity(), 200);
+    EXPECT_TRUE(audio().soundingLoops().empty());
+}
+
 TEST_F(BakingTest, RollingEndsOnceHoweverFastThePinGoesAndWheneverItIsLetGo)
 {
     open<FCRollDough>();
@@ -128,6 +139,17 @@ TEST_F(BakingTest, ACutterCaughtOnItsWayBackStaysUnderTheFinger)
     drag(cutter->position(), part("line1")->worldPosition());
     wait(2.5);
     EXPECT_EQ(part("round1")->opacity(), 255);
+}
+
+TEST_F(BakingTest, ACancelledTouchSendsTheCutterBackWithoutACut)
+{
+    open<FCCutDough>();
+    press(at(320, 768));
+    slideTo(part("line1")->worldPosition());
+    cancel();
+    wait(2.5);
+    EXPECT_THAT(showing("round_shape.png")->position(), isNear(at(320, 768)));
+    EXPECT_EQ(part("round1")->opacity(), 0);
 }
 
 TEST_F(BakingTest, ACircleAlwaysReturnsToItsOwnPlace)
@@ -171,6 +193,11 @@ TEST_F(BakingTest, ACookieReleasedFarFromThePlateReturnsToTheCupAndHoldsUpTheOth
     drag(cup, at(20, 830));
     wait(0.5);
     EXPECT_THAT(cookie->worldPosition(), isNear(cup));
+    press(cup);
+    slideTo(at(511, 425));
+    cancel();
+    wait(0.5);
+    EXPECT_THAT(cookie->worldPosition(), isNear(cup)) << "after a cancelled touch";
     const Vec2 secondPlace = part("round2")->worldPosition();
     drag(secondPlace, cup);
     EXPECT_THAT(part("round2")->worldPosition(), isNear(secondPlace));
