@@ -1,5 +1,6 @@
 #include "food_module/component/FDComponentTouchBase.h"
 
+#include "engine/input/Input.h"
 #include "food_module/services/fdUtils.h"
 
 namespace lantern {
@@ -49,7 +50,8 @@ bool FDComponentTouchBase::onTouchTakeOver(const Touch& touch)
 bool FDComponentTouchBase::claim(const Touch& touch)
 {
     // The finger may have been lifted unheard, while the owner was out of the scene.
-    letGo(touch);
+    if (finger_ && (*finger_ == touch.id || !input().isFingerDown(*finger_)))
+        finger_.reset();
     const bool claimed = finger_ ? onTouchTakeOver(touch) : onTouchBegin(touch);
     if (claimed)
         finger_ = touch.id;

@@ -181,6 +181,18 @@ TEST_F(DragToTargetTest, StrayTouchesDuringTheDragOrTheGlideDoNotMoveHome)
     EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "back"));
 }
 
+TEST_F(DragToTargetTest, AFingerLiftedWhileThePropWasOutOfTheSceneHoldsItNoLonger)
+{
+    const Ref<Sprite> kept = prop;
+    press(home, 1);
+    prop->removeFromParent();
+    lift(1);
+    scene().addChild(kept);
+    drag(home, target);
+    wait(0.3);
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "began", "done"));
+}
+
 TEST_F(DragToTargetTest, CanBePickedUpAgainWhenTheGlideHomeWasStopped)
 {
     drag(home, {300, 300});
