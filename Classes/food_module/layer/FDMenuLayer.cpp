@@ -52,6 +52,7 @@ bool FDMenuLayer::init()
         sounds().playSoundWithKey("common_window_pop");
     });
     moreGameButton = add(library().createMoreGameButton(), moreGamesZ);
+    fdUtils::keepTouchesFromStrips(moreGameButton);
     setMenuButtonCorner(CORNER::topLeft);
     setNextButtonCorner(CORNER::topRight);
     hideNextButton();

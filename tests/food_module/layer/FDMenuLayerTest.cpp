@@ -98,6 +98,7 @@ TEST_F(FDMenuLayerTest, TheMoreGamesCardClosesByTapOrBackKeyAndDoesNothingElse)
     const std::vector<Callback<>> waysToClose{[&] { tapOn(menu.homeButton); }, [&] { pressBack(); }};
     for (const auto& close : waysToClose) {
         tapOn(menu.moreGameButton);
+        EXPECT_THAT(takeStripEvents(), ElementsAre(stripEvents::ignoreTouchOnce));
         EXPECT_TRUE(NUVMoreGameManager::getInstance().isShowing());
         close();
         EXPECT_FALSE(NUVMoreGameManager::getInstance().isShowing());
