@@ -20,9 +20,11 @@ Ref<FDNodeMixSpoon> FDNodeMixSpoon::create(std::string_view file)
     return make<FDNodeMixSpoon>(file);
 }
 
-FDNodeMixSpoon::FDNodeMixSpoon(std::string_view file) : spoon_(add(Sprite::create(file), 1))
+bool FDNodeMixSpoon::init(std::string_view file)
 {
+    spoon_ = add(Sprite::create(file), 1);
     mainNode = spoon_;
+    return true;
 }
 
 FDNodeMixSpoon::~FDNodeMixSpoon()
@@ -104,9 +106,10 @@ void FDNodeMixSpoon::showProgress(double percent, bool rotate)
     if (due <= picturesShown_)
         return;
     picturesShown_ = due;
-    fdUtils::gradientChangeTexture(content_, numbered(format_, firstPicture_ + due - 1), {}, 0.5);
+    Sprite* incoming = fdUtils::gradientChangeTexture(content_, numbered(format_, firstPicture_ + due - 1), {}, 0.5);
     // The new picture is fully there before the old one has gone, so the bowl never shows through.
-    content_->children().back()->run(fadeIn(0.3));
+    incoming->stopAllActions();
+    incoming->run(fadeIn(0.3));
 }
 
 } // namespace lantern

@@ -10,7 +10,7 @@ namespace lantern {
 class FDNodeMixSpoon : public FDNodeBase {
 public:
     static Ref<FDNodeMixSpoon> create(std::string_view file);
-    explicit FDNodeMixSpoon(std::string_view file);
+    bool init(std::string_view file);
     ~FDNodeMixSpoon() override;
 
     Callback<void(double percent)> onMixProgress;
@@ -37,13 +37,15 @@ public:
     void stopMix() { onMixProgress = nullptr; }
 
 private:
+    using FDNodeBase::init;
+
     void takeUp();
     void stirIn(const Rect& area);
     void putDown();
     void showAnimation(bool shown);
     void showProgress(double percent, bool rotate);
 
-    Sprite* spoon_;
+    Ref<Sprite> spoon_;
     Ref<Sprite> animation_;
     Weak<Sprite> content_;
     ActionId wobble_ = 0;

@@ -134,7 +134,7 @@ void fadeIn(Node* node, Callback<> done, double duration)
     node->run(sequence(lantern::fadeIn(duration), call(std::move(done))));
 }
 
-void gradientChangeTexture(Sprite* sprite, std::string_view file, Callback<> done, double duration)
+Sprite* gradientChangeTexture(Sprite* sprite, std::string_view file, Callback<> done, double duration)
 {
     const auto incoming = Sprite::create(file);
     incoming->setPosition(sprite->contentSize().centre());
@@ -150,6 +150,7 @@ void gradientChangeTexture(Sprite* sprite, std::string_view file, Callback<> don
     sprite->setOpacity(255);
     sprite->setCascadeOpacity(false);
     sprite->run(sequence(fadeOut(duration), call(takeOver), call(std::move(done))));
+    return incoming;
 }
 
 void gradientChangeTextures(Sprite* sprite, std::string_view format, int from, int to, Callback<> done, double interval,

@@ -51,8 +51,8 @@ void dismissDialog(Node* dialog, Callback<> done = {});
 
 /// From nothing, with the children.
 void fadeIn(Node* node, Callback<> done, double duration);
-/// Cross-fades to a picture of the same size, which is the sprite's newest child while that lasts.
-void gradientChangeTexture(Sprite* sprite, std::string_view file, Callback<> done, double duration);
+/// Cross-fades to a picture of the same size. Hands back the child that shows the new picture while that lasts.
+Sprite* gradientChangeTexture(Sprite* sprite, std::string_view file, Callback<> done, double duration);
 /// One cross-fade after each interval; `done` runs as the last one starts.
 void gradientChangeTextures(Sprite* sprite, std::string_view format, int from, int to, Callback<> done, double interval,
                             double duration);

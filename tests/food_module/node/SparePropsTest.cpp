@@ -158,6 +158,19 @@ TEST_F(SparePropsTest, TheMixingSpoonCountsOnlyThePathInsideTheBowl)
     EXPECT_THAT(loops(), IsEmpty());
 }
 
+TEST_F(SparePropsTest, TheMixturesNewPictureStaysWholeWhileTheOldOneFadesUnderIt)
+{
+    Sprite* content = addProp({100, 100});
+    content->addChild(Node::create(), 1);
+    put(FDNodeMixSpoon::create("prop.png"))
+        ->startMix(Rect::around(middle, {200, 200}), content, "stage%d.png", 1, 4, false);
+    press(middle);
+    moveFinger(middle + Vec2{10, 0});
+    moveFinger(middle + Vec2{20, 0});
+    wait(0.35);
+    EXPECT_THAT(pixelAt({100, 100}), isAbout(blue));
+}
+
 TEST_F(SparePropsTest, TheAreaMixerCanCountHeldTime)
 {
     auto* mixer = addProp(middle)->attach(FDComponentMixer::create());
