@@ -38,7 +38,7 @@ void writeLog(LogLevel level, std::string_view line)
 bool expect(bool condition, std::string_view className, std::string_view text)
 {
     if (!condition)
-        logError("* {}: {} *", className, text);
+        logError("Assert failed: * {}: {} *", className, text);
     return condition;
 }
 

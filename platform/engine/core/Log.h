@@ -36,8 +36,8 @@ void logError(fmt::format_string<Args...> format, Args&&... args)
     writeLog(LogLevel::error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Reports misuse as the error "* className: text *" unless the condition holds, and answers the condition. Play goes
-/// on either way.
+/// Reports misuse as the error "Assert failed: * className: text *" unless the condition holds, and answers the
+/// condition. Play goes on either way.
 bool expect(bool condition, std::string_view className, std::string_view text);
 
 /// For what the game cannot start without: writes the message to standard error and exits with a failure.
