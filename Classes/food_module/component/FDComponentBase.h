@@ -4,7 +4,8 @@
 //     auto* tap = egg->attach(FDComponentTouchClick::create());
 //     tap->onClick = [this](const Touch&) { crackEgg(); };
 //
-// A node carries one component of each name. The pour, drink and bite components share the empty name.
+// A node carries one component of each name. The pour, drink, bite, decoration and painting components share the empty
+// name.
 #pragma once
 
 #include "engine/scene/Component.h"

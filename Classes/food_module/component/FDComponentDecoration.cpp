@@ -9,6 +9,7 @@
 namespace lantern {
 namespace {
 
+constexpr auto className = "FDComponentDecoration";
 constexpr Color pressedGrey{166, 166, 166};
 /// By how much of its own size the frame is larger than the sticker.
 constexpr double frameSlack = 0.4;
@@ -69,19 +70,35 @@ void FDComponentDecoration::setDeleteButtonTexture(std::string_view file)
     replace(deleteButton_, file);
 }
 
+bool FDComponentDecoration::hasPictures() const
+{
+    return frameSprite_ && frameSprite_->texture() && zoomButton_ && deleteButton_;
+}
+
+void FDComponentDecoration::setEnabled(bool enabled)
+{
+    if (owner())
+        touchListener_->enabled = enabled;
+}
+
+void FDComponentDecoration::addTouchEventListener()
+{
+    if (expect(owner() != nullptr, className, "请将组件添加到一个节点上!") && hasPictures())
+        owner()->addListener(touchListener_);
+}
+
 void FDComponentDecoration::onAttach()
 {
-    const bool hasPictures = frameSprite_ && frameSprite_->texture() && zoomButton_ && deleteButton_;
-    if (!expect(hasPictures, "FDComponentDecoration", "请先设置ui!"))
+    if (!expect(hasPictures(), className, "请先设置ui!"))
         return;
     placeFrame();
     hideTimer_.start(1, [this](double) { hideFrameTimer(); });
-    owner()->addListener(touchListener_);
+    addTouchEventListener();
 }
 
 void FDComponentDecoration::onDetach()
 {
-    touchListener_->remove();
+    removeTouchEventListener();
     hideTimer_.stop();
     for (Sprite* sprite : {zoomButton_.get(), deleteButton_.get(), frameSprite_.get()}) {
         if (sprite)

@@ -27,7 +27,11 @@ public:
     /// In world space. One finger cannot drag the sticker out of it; in multi-touch mode one left outside is removed.
     void setMoveArea(const Rect& area) { moveArea_ = area; }
     void setFrameVisible(bool visible);
-    void setEnabled(bool enabled) override { touchListener_->enabled = enabled; }
+    /// Switches the touches only, and only once it is attached.
+    void setEnabled(bool enabled) override;
+    /// Attaching and detaching do these by themselves.
+    void addTouchEventListener();
+    void removeTouchEventListener() { touchListener_->remove(); }
 
     // Multi-touch mode
     bool getEnableMutiTouch() const { return enableMutiTouch_; }
@@ -48,6 +52,7 @@ protected:
 private:
     enum class Gesture { none, moving, zooming, rotating };
 
+    bool hasPictures() const;
     void placeFrame();
     void hideFrameTimer();
     void turnWith(const Touch& touch);

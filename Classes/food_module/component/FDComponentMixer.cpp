@@ -22,7 +22,7 @@ Ref<FDComponentMixer> FDComponentMixer::create()
 
 FDComponentMixer::FDComponentMixer() : touchListener_(make<TouchListener>()), effectiveArea_(director().visibleRect())
 {
-    setName("16FDComponentMixer");
+    setName(componentName);
     touchListener_->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
     touchListener_->onMoved = [this](const Touch&) { followOwner(); };
     touchListener_->onEnded = [this](const Touch&) { endTouch(); };
@@ -59,19 +59,21 @@ bool FDComponentMixer::beginTouch(const Touch& touch)
     if (!fdUtils::isRecursionTouchInNode(owner(), touch))
         return false;
     if (mixerType_ == MixerType::time)
-        timer_.start(tickSeconds, [this](double seconds) { count(seconds); });
+        timer_.start(tickSeconds, [this](double seconds) { timerSchedule(seconds); });
     return true;
 }
 
 void FDComponentMixer::followOwner()
 {
     const Vec2 before = std::exchange(lastPosition_, owner()->position());
-    if (!isOwnerInEffectArea())
+    if (!isOwnerInEffectArea()) {
         timer_.pause();
-    else if (mixerType_ == MixerType::time)
+    } else if (mixerType_ == MixerType::time) {
         timer_.resume();
-    else
-        count(before.distance(lastPosition_));
+    } else {
+        movedLength_ += before.distance(lastPosition_);
+        computeCompleteAndCallback();
+    }
 }
 
 void FDComponentMixer::endTouch()
@@ -80,12 +82,18 @@ void FDComponentMixer::endTouch()
     onMixTouchEnded();
 }
 
-void FDComponentMixer::count(double amount)
+void FDComponentMixer::timerSchedule(double seconds)
 {
-    mixed_ += amount;
+    mixedTime_ += seconds;
+    computeCompleteAndCallback();
+}
+
+void FDComponentMixer::computeCompleteAndCallback()
+{
     if (!onMixPercent)
         return;
-    mixPercent_ = mixDoneLength_ > 0 ? 100 * std::min(mixed_ / mixDoneLength_, 1.0) : 100;
+    const double mixed = mixerType_ == MixerType::time ? mixedTime_ : movedLength_;
+    mixPercent_ = mixDoneLength_ > 0 ? 100 * std::min(mixed / mixDoneLength_, 1.0) : 100;
     onMixPercent(mixPercent_);
     if (mixPercent_ > donePercent)
         setEnabled(false);

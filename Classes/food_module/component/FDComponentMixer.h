@@ -12,6 +12,8 @@ class FDComponentMixer : public FDComponentBase {
 public:
     enum class MixerType { path = 0, time = 1 };
 
+    static constexpr const char* componentName = "16FDComponentMixer";
+
     static Ref<FDComponentMixer> create();
     FDComponentMixer();
 
@@ -44,7 +46,8 @@ private:
     bool beginTouch(const Touch& touch);
     void followOwner();
     void endTouch();
-    void count(double amount);
+    void timerSchedule(double seconds);
+    void computeCompleteAndCallback();
 
     Ref<TouchListener> touchListener_;
     Timer timer_;
@@ -52,7 +55,8 @@ private:
     double mixDoneLength_ = 5000;
     Vec2 effectLocalPosition_;
     Rect effectiveArea_;
-    double mixed_ = 0;
+    double movedLength_ = 0;
+    double mixedTime_ = 0;
     double mixPercent_ = 0;
     Vec2 lastPosition_;
 };

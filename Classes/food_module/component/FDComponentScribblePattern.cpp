@@ -27,13 +27,14 @@ Ref<FDComponentScribblePattern> FDComponentScribblePattern::create(std::string_v
     return make<FDComponentScribblePattern>(maskFile);
 }
 
-FDComponentScribblePattern::FDComponentScribblePattern(std::string_view maskFile)
-    : mask_(maskFile), touchListener_(make<TouchListener>())
+bool FDComponentScribblePattern::init(std::string_view maskFile)
 {
+    mask_.load(maskFile);
     touchListener_->onBegan = [this](const Touch& touch) { return isEnabled() && beginTouch(touch); };
     touchListener_->onMoved = [this](const Touch& touch) { followTouch(touch); };
     touchListener_->onEnded = [this](const Touch& touch) { endTouch(touch, onScribbleEnded); };
     touchListener_->onCancelled = [this](const Touch& touch) { endTouch(touch, onScribbleCancelled); };
+    return true;
 }
 
 FDComponentScribblePattern::~FDComponentScribblePattern()
@@ -44,8 +45,14 @@ FDComponentScribblePattern::~FDComponentScribblePattern()
 
 void FDComponentScribblePattern::onAttach()
 {
-    owner()->addListener(touchListener_);
+    addTouchEventListener();
     mask_.addTo(*owner());
+}
+
+void FDComponentScribblePattern::addTouchEventListener()
+{
+    if (owner())
+        owner()->addListener(touchListener_);
 }
 
 void FDComponentScribblePattern::setPattern(const Ref<Sprite>& target)

@@ -12,7 +12,7 @@ namespace lantern {
 class FDComponentScribblePattern : public FDComponentBase {
 public:
     static Ref<FDComponentScribblePattern> create(std::string_view maskFile);
-    explicit FDComponentScribblePattern(std::string_view maskFile);
+    bool init(std::string_view maskFile);
     ~FDComponentScribblePattern() override;
 
     /// The first two fire only for a touch that paints.
@@ -36,9 +36,13 @@ public:
     ScribblePatternNode* getScribbleNode() const { return mask_.painter(); }
     Sprite& getSprite() const;
 
+    /// Attaching and detaching do these by themselves.
+    void addTouchEventListener();
+    void removeTouchEventListener() { touchListener_->remove(); }
+
 protected:
     void onAttach() override;
-    void onDetach() override { touchListener_->remove(); }
+    void onDetach() override { removeTouchEventListener(); }
 
 private:
     bool beginTouch(const Touch& touch);
@@ -48,7 +52,7 @@ private:
     Vec2 probe(const Touch& touch) const;
 
     PaintMask mask_;
-    Ref<TouchListener> touchListener_;
+    Ref<TouchListener> touchListener_ = make<TouchListener>();
     Weak<Sprite> scribbleTool_;
     Vec2 toolTouchOffset_;
     bool isScribbling_ = false;

@@ -41,7 +41,7 @@ void FDComponentScribblePercent::check(const ScribbleNode& painting)
         return;
     if (targetCount_ > 0) {
         const double share = countColoured(painting.getCanvas()->toImage()) / targetCount_;
-        percentComplete_ = isEraser_ ? 1 - share : share;
+        percentComplete_ = isScribbleBrushTypeEraser_ ? 1 - share : share;
     }
     onScribblePercent(percentComplete_);
 }

@@ -16,8 +16,8 @@ public:
     /// From 0 to 1, and beyond when more than the target was painted. Always 0 for a target without a coloured pixel.
     Callback<void(double)> onScribblePercent;
 
-    bool getIsScribbleBrushTypeEraser() const { return isEraser_; }
-    void setIsScribbleBrushTypeEraser(bool erases) { isEraser_ = erases; }
+    bool getIsScribbleBrushTypeEraser() const { return isScribbleBrushTypeEraser_; }
+    void setIsScribbleBrushTypeEraser(bool erases) { isScribbleBrushTypeEraser_ = erases; }
     const std::string& getScribbleTargetPath() const { return scribbleTargetPath_; }
     void setScribbleTargetPath(std::string file) { scribbleTargetPath_ = std::move(file); }
     double getCheckDuration() const { return checkDuration_; }
@@ -32,7 +32,7 @@ private:
     void check(const ScribbleNode& painting);
 
     Timer timer_;
-    bool isEraser_ = true;
+    bool isScribbleBrushTypeEraser_ = true;
     std::string scribbleTargetPath_;
     double checkDuration_ = 0.2;
     double percentComplete_ = 0;

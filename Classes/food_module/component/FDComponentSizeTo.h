@@ -9,7 +9,9 @@ namespace lantern {
 
 class FDComponentSizeTo : public FDComponentBase {
 public:
-    FDComponentSizeTo() { setName("P17FDComponentSizeTo"); }
+    static constexpr const char* componentName = "P17FDComponentSizeTo";
+
+    FDComponentSizeTo() { setName(componentName); }
 
     Callback<> onSizeToDone;
 

@@ -8,8 +8,6 @@
 
 namespace lantern {
 
-class FDComponentTouchMoveToPosition;
-
 class FDNodeContentSpoon : public FDNodeBase {
 public:
     static Ref<FDNodeContentSpoon> create(std::string_view spoonFile);

@@ -24,9 +24,11 @@ Ref<FDNodeDoor> FDNodeDoor::create(std::string_view file)
     return make<FDNodeDoor>(file);
 }
 
-FDNodeDoor::FDNodeDoor(std::string_view file) : door_(add(Sprite::create(file), 1))
+bool FDNodeDoor::init(std::string_view file)
 {
+    door_ = add(Sprite::create(file), 1);
     mainNode = door_;
+    return true;
 }
 
 void FDNodeDoor::readyToOpen(Direction hinge, Callback<> done)

@@ -12,7 +12,7 @@ public:
     enum class Direction { left = 0, right = 1, top = 2, bottom = 3 };
 
     static Ref<FDNodeDoor> create(std::string_view file);
-    explicit FDNodeDoor(std::string_view file);
+    bool init(std::string_view file);
 
     /// Shows the tap hint. Every tap then swings the door, and `done` fires when it is open.
     void readyToOpen(Direction hinge, Callback<> done);
@@ -20,7 +20,9 @@ public:
     void readyToClose(const Callback<>& /*done*/) {}
 
 private:
-    Sprite* door_;
+    using FDNodeBase::init;
+
+    Ref<Sprite> door_;
 };
 
 } // namespace lantern

@@ -7,7 +7,11 @@ namespace lantern {
 
 class FDNodeEgg : public FDNodeBase {
 public:
-    static Ref<FDNodeEgg> create(std::string_view /*file*/) { return make<FDNodeEgg>(); }
+    static Ref<FDNodeEgg> create(std::string_view file) { return make<FDNodeEgg>(file); }
+    bool init(std::string_view /*file*/) { return true; }
+
+private:
+    using FDNodeBase::init;
 };
 
 } // namespace lantern

@@ -11,10 +11,12 @@ Ref<FDNodeFreshFilm> FDNodeFreshFilm::create(std::string_view file)
     return make<FDNodeFreshFilm>(file);
 }
 
-FDNodeFreshFilm::FDNodeFreshFilm(std::string_view file)
-    : film_(add(Sprite::create(file), 1)), wholeSize_(film_->contentSize())
+bool FDNodeFreshFilm::init(std::string_view file)
 {
+    film_ = add(Sprite::create(file), 1);
+    wholeSize_ = film_->contentSize();
     mainNode = film_;
+    return true;
 }
 
 void FDNodeFreshFilm::readyToPull(Direction /*direction*/, double startLength, double fullLength)

@@ -13,7 +13,7 @@ public:
     enum class Direction { left = 0 };
 
     static Ref<FDNodeFreshFilm> create(std::string_view file);
-    explicit FDNodeFreshFilm(std::string_view file);
+    bool init(std::string_view file);
 
     Callback<> onPullBegan;
     Callback<> onPullEnded;
@@ -23,11 +23,13 @@ public:
     void readyToPull(Direction direction, double startLength, double fullLength);
 
 private:
+    using FDNodeBase::init;
+
     /// Answers whether the full length is out.
     bool pullBy(double distance);
     void showLength();
 
-    Sprite* film_;
+    Ref<Sprite> film_;
     Size wholeSize_;
     double startLength_ = 0;
     double fullLength_ = 0;

@@ -23,10 +23,12 @@ Ref<FDNodeFry> FDNodeFry::create(std::string_view file)
     return make<FDNodeFry>(file);
 }
 
-FDNodeFry::FDNodeFry(std::string_view file) : food_(add(Sprite::create(file), 2))
+bool FDNodeFry::init(std::string_view file)
 {
+    food_ = add(Sprite::create(file), 2);
     mainNode = food_;
     timer_.start(everyFrame, [this](double seconds) { fryTimer(seconds); });
+    return true;
 }
 
 void FDNodeFry::setFryAnimate(Action frames)

@@ -12,7 +12,7 @@ class FDComponentTouchMoveToPosition;
 class FDNodeFry : public FDNodeBase {
 public:
     static Ref<FDNodeFry> create(std::string_view file);
-    explicit FDNodeFry(std::string_view file);
+    bool init(std::string_view file);
 
     Callback<> onFryResume;
     Callback<> onFryPause;
@@ -37,6 +37,8 @@ public:
     void resumeFry();
 
 private:
+    using FDNodeBase::init;
+
     void prepare(std::string format, int begin, int end);
     FDComponentTouchMoveToPosition* dragOutTo(Vec2 target, Callback<> done);
     void setFrying(bool frying);
@@ -44,7 +46,7 @@ private:
     void fryTimer(double seconds);
     void finishStep(int picture);
 
-    Sprite* food_;
+    Ref<Sprite> food_;
     Ref<Sprite> animation_;
     double fryTime_ = 5;
     std::string format_;

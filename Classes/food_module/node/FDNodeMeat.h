@@ -47,6 +47,8 @@ public:
     void _cutVertical(int line);
 
 private:
+    using FDNodeBase::init;
+
     static constexpr int downCuts = 3;
 
     void layKnifeAcross();

@@ -7,6 +7,7 @@ namespace lantern {
 namespace {
 
 constexpr auto className = "ComponentMultiLayer";
+constexpr double maskAlphaThreshold = 0.9;
 
 } // namespace
 
@@ -15,10 +16,12 @@ Ref<FDNodeMutiLayer> FDNodeMutiLayer::create(const Ref<Sprite>& mask)
     return make<FDNodeMutiLayer>(mask);
 }
 
-FDNodeMutiLayer::FDNodeMutiLayer(const Ref<Sprite>& mask)
-    : clippingNode_(add(ClippingNode::create(mask, 0.9))), fillLine_(mask ? -mask->contentSize().height / 2 : 0)
+bool FDNodeMutiLayer::init(const Ref<Sprite>& mask)
 {
-    expect(mask != nullptr, className, "遮罩不能为空!");
+    if (expect(mask != nullptr, className, "遮罩不能为空!"))
+        fillLine_ = -mask->contentSize().height / 2;
+    clippingNode_ = add(ClippingNode::create(mask, maskAlphaThreshold));
+    return true;
 }
 
 void FDNodeMutiLayer::appendLayer(const Ref<Sprite>& layer, int z, double height, const Callback<>& done, Vec2 offset)

@@ -13,7 +13,7 @@ public:
     static constexpr double bySpeed = -1;
 
     static Ref<FDNodeMutiLayer> create(const Ref<Sprite>& mask);
-    explicit FDNodeMutiLayer(const Ref<Sprite>& mask);
+    bool init(const Ref<Sprite>& mask);
 
     /// Whether a layer rises into its place or is there at once.
     bool getEnableAnimation() const { return enableAnimation_; }
@@ -31,8 +31,10 @@ public:
     void appendLayer(const Ref<Sprite>& layer, int z, double height, const Callback<>& done = {}, Vec2 offset = {});
 
 private:
-    ClippingNode* clippingNode_;
-    double fillLine_;
+    using FDNodeBase::init;
+
+    Ref<ClippingNode> clippingNode_;
+    double fillLine_ = 0;
     bool enableAnimation_ = true;
     double animationSpeed_ = 50;
     double animationDuration_ = bySpeed;

@@ -7,12 +7,14 @@ Ref<FDNodeScribblePattern> FDNodeScribblePattern::create(std::string_view maskFi
     return make<FDNodeScribblePattern>(maskFile, patternFile);
 }
 
-FDNodeScribblePattern::FDNodeScribblePattern(std::string_view maskFile, std::string_view patternFile) : mask_(maskFile)
+bool FDNodeScribblePattern::init(std::string_view maskFile, std::string_view patternFile)
 {
+    mask_.load(maskFile);
     mask_.painter()->useBrush("ui/solid_brush100.png");
     setPartter(patternFile);
     mask_.addTo(*this);
     mainNode = mask_.sprite();
+    return true;
 }
 
 void FDNodeScribblePattern::setPartter(std::string_view patternFile)

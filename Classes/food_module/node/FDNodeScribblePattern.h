@@ -10,12 +10,14 @@ namespace lantern {
 class FDNodeScribblePattern : public FDNodeBase {
 public:
     static Ref<FDNodeScribblePattern> create(std::string_view maskFile, std::string_view patternFile);
-    FDNodeScribblePattern(std::string_view maskFile, std::string_view patternFile);
+    bool init(std::string_view maskFile, std::string_view patternFile);
 
     void setPartter(std::string_view patternFile);
     void paint(Vec2 worldPoint);
 
 private:
+    using FDNodeBase::init;
+
     PaintMask mask_;
 };
 

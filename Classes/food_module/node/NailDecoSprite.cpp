@@ -16,9 +16,18 @@ Ref<NailDecoSprite> NailDecoSprite::create(std::string_view file)
     return make<NailDecoSprite>(file);
 }
 
-NailDecoSprite::NailDecoSprite(std::string_view file) : highlight_(add(Sprite::create(file)))
+bool NailDecoSprite::init(std::string_view file)
 {
     setPicture(file);
+    if (!texture())
+        return false;
+    initData(file);
+    return true;
+}
+
+void NailDecoSprite::initData(std::string_view file)
+{
+    highlight_ = add(Sprite::create(file));
     highlight_->setPosition(highlight_->contentSize().centre());
     highlight_->setGlobalZ(1);
     highlight_->setOpacity(60);
@@ -41,7 +50,7 @@ void NailDecoSprite::setTouchEnable(bool enable)
     listener->onBegan = [this](const Touch& touch) { return touchBegan(touch); };
     listener->onMoved = [this](const Touch& touch) { touchMoved(touch); };
     listener->onEnded = [this](const Touch& touch) { touchEnded(touch); };
-    listener->onCancelled = listener->onEnded;
+    listener->onCancelled = [this](const Touch& touch) { touchcancel(touch); };
     addListener(listener);
 }
 

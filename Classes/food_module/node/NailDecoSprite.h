@@ -9,8 +9,9 @@ namespace lantern {
 
 class NailDecoSprite : public Sprite {
 public:
+    /// Null when the picture is missing.
     static Ref<NailDecoSprite> create(std::string_view file);
-    explicit NailDecoSprite(std::string_view file);
+    bool init(std::string_view file);
 
     /// Whether any sticker is held.
     static bool isHasDecoSelect();
@@ -34,14 +35,18 @@ protected:
     void onExit() override { letGo(); }
 
 private:
+    using Sprite::init;
+
+    void initData(std::string_view file);
     bool touchBegan(const Touch& touch);
     void pickUp(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
+    void touchcancel(const Touch& touch) { touchEnded(touch); }
     void letGo();
     Vec2 span() const { return touches_[1].location - touches_[0].location; }
 
-    Sprite* highlight_;
+    Ref<Sprite> highlight_;
     std::vector<Touch> touches_;
     double minScale_ = 0.3;
     double maxScale_ = 1.2;

@@ -5,12 +5,6 @@
 
 namespace lantern {
 
-PaintMask::PaintMask(std::string_view file) : sprite_(Sprite::create())
-{
-    sprite_->setVisible(false);
-    load(file);
-}
-
 void PaintMask::load(std::string_view file)
 {
     const auto image = Image::load(file);
@@ -27,7 +21,7 @@ void PaintMask::addTo(Node& parent) const
 {
     constexpr int z = 2;
     parent.addChild(painter_, z);
-    parent.addChild(sprite_, z);
+    parent.add(sprite_, z)->setVisible(false);
 }
 
 bool PaintMask::takeColorAt(Vec2 point) const

@@ -10,9 +10,7 @@ namespace lantern {
 
 class PaintMask {
 public:
-    /// The canvas gets the size of the mask.
-    explicit PaintMask(std::string_view file);
-
+    /// Comes before everything else. The canvas gets the size of the first mask, and keeps it.
     void load(std::string_view file);
     /// Both are centred on the parent's origin.
     void addTo(Node& parent) const;
@@ -24,7 +22,7 @@ public:
 
 private:
     Image image_;
-    Ref<Sprite> sprite_;
+    Ref<Sprite> sprite_ = Sprite::create();
     Ref<ScribblePatternNode> painter_;
 };
 

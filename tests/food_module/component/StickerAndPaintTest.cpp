@@ -91,6 +91,12 @@ TEST_F(StickerTest, ANailStickerIsHeldAloneAndSurvivesTwoFingersOnOnePoint)
     EXPECT_FALSE(NailDecoSprite::isHasDecoSelect());
 }
 
+TEST_F(StickerTest, ANailStickerCannotBeMadeWithoutItsPicture)
+{
+    EXPECT_EQ(NailDecoSprite::create("lost.png").get(), nullptr);
+    expectError("lost.png");
+}
+
 class PaintTest : public PropTest {
 protected:
     static constexpr Color green{0, 255, 0};
@@ -122,12 +128,29 @@ TEST_F(PaintTest, AStrokeStaysInTheAreaWhereItBeganAndCoverageIsReported)
     painter->getScribbleNode()->addComponent(coverage);
 
     drag(middle + Vec2{100, 0}, middle);
+    wait(0.3);
     EXPECT_EQ(coverage->getPercentComplete(), 0) << "begun where the mask is clear";
     drag(middle - Vec2{145, 0}, middle + Vec2{100, 0});
     wait(0.3);
     EXPECT_THAT(pixelAt(middle - Vec2{100, 0}), isAbout(green));
     EXPECT_THAT(pixelAt(middle), isAbout(colors::black));
     EXPECT_NEAR(coverage->getPercentComplete(), 1.0 / 3, 0.02);
+}
+
+TEST_F(PaintTest, ErasingIsMeasuredTheOtherWayRoundAndABlankTargetReportsNothingDone)
+{
+    addPicture("blank.png", {10, 10}, colors::clear);
+    for (const auto& [target, share] : {std::pair{"pattern.png", 1.0}, std::pair{"blank.png", 0.0}}) {
+        std::vector<double> reports;
+        const auto coverage = FDComponentScribblePercent::create();
+        coverage->setScribbleTargetPath(target);
+        coverage->onScribblePercent = [&reports](double done) { reports.push_back(done); };
+        dish->add(ScribblePatternNode::create({300, 100}))->addComponent(coverage);
+        wait(0.5);
+        dish->removeAllChildren();
+        frames(1);
+        EXPECT_THAT(reports, ElementsAre(share, share)) << target;
+    }
 }
 
 TEST_F(PaintTest, AToolPaintsFromWhereItEntersTheMask)
