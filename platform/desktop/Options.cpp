@@ -21,9 +21,11 @@ constexpr const char* controls = R"(Controls:
   hold Space                  shake
   Esc                         the back key)";
 
+using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
+
 std::string userDataFolder()
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "lantern-kitchen"), SDL_free);
+    const SdlText folder(SDL_GetPrefPath("", "lantern-kitchen"), SDL_free);
     if (!folder)
         logWarning("There is no folder for the profile, so nothing is kept after this run ({})", SDL_GetError());
     return folder ? folder.get() : "";
@@ -52,6 +54,15 @@ bool exists(const std::string& folder, const char* name)
     return fs::exists(fs::path(folder) / name, ignored);
 }
 
+/// Those that were installed with this program, or else those of the build.
+std::string usualAssets()
+{
+    const SdlText programFolder(SDL_GetBasePath(), SDL_free);
+    if (programFolder && exists(programFolder.get(), LANTERN_WAY_TO_ASSETS))
+        return (fs::path(programFolder.get()) / LANTERN_WAY_TO_ASSETS).lexically_normal();
+    return std::string(builtAssetsFolder());
+}
+
 void parse(CLI::App& line, int argc, char** argv)
 {
     try {
@@ -67,7 +78,7 @@ void parse(CLI::App& line, int argc, char** argv)
 
 Options readOptions(int argc, char** argv)
 {
-    Options options{.assets = std::string(builtAssetsFolder())};
+    Options options{.assets = usualAssets()};
     std::optional<std::string> size;
     std::optional<std::string> privacyAddress;
 

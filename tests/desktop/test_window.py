@@ -1,41 +1,53 @@
-"""Tests of the desktop shell: its failures, and the real window on a virtual display. Give it the game's path."""
+"""Tests of the desktop shell: its failures, and the real window on a virtual display."""
 
-import os
 import subprocess
-import sys
-import tempfile
-import time
 import unittest
-from pathlib import Path
 
-GAME = sys.argv.pop(1)
-PATIENCE = 60
+from harness import BUILD, HOME_SCREEN, PATIENCE, ProgramTest, environment
+from PIL import ImageGrab
+
+GAME = BUILD / "lantern-kitchen"
+STORY_WAS_SEEN = "<plist><dict><key>isShowStory</key><true/></dict></plist>"
+
+# On the game's screen of 640 x 960, from its bottom-left corner.
+PLAY_BUTTON = (320, 262)
+SKIP_BUTTON = (580, 900)
+YES_BUTTON = (215, 370)
 
 
-def environment(**settings):
-    """This process's environment without a display, and with the settings."""
-    displays = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
-    kept = {name: value for name, value in os.environ.items() if name not in displays}
-    # The graphics driver is unloaded at exit, and what it never frees would be reported as the game's leaks.
-    return {**kept, "ASAN_OPTIONS": "detect_leaks=0", "SDL_AUDIODRIVER": "dummy", **settings}
+class Window:
+    """The game's window on a display without a window manager."""
+
+    def __init__(self, display):
+        self.display = display
+        self.id = self.xdotool("search", "--name", "Lantern Street Kitchen").strip()
+        self.xdotool("windowmove", self.id, 0, 0, "windowfocus", self.id)
+        self.size = tuple(map(int, self.xdotool("getwindowgeometry", self.id).split()[-1].split("x")))
+
+    def xdotool(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.check_output(command, env=environment(DISPLAY=self.display), text=True, timeout=PATIENCE)
+
+    def resize(self, *size):
+        self.xdotool("windowsize", self.id, *size)
+        self.size = size
+
+    def click(self, point):
+        width, height = self.size
+        scale = height / 960
+        x, y = width / 2 + (point[0] - 320) * scale, height - point[1] * scale
+        self.xdotool("mousemove", round(x), round(y), "click", 1)
+
+    def go_back(self):
+        self.xdotool("key", "Escape")
+        self.click(YES_BUTTON)
+
+    def picture_box(self):
+        """Left, top, right and bottom of what is not black."""
+        return ImageGrab.grab((0, 0, *self.size), xdisplay=self.display).getbbox()
 
 
-class ShellTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.command = [GAME, "--profile", self.folder / "profile"]
-
-    def start(self, command, **settings):
-        process = self.enterContext(subprocess.Popen(command, **settings))
-        self.addCleanup(process.terminate)
-        return process
-
-    def wait_until(self, condition, what):
-        deadline = time.monotonic() + PATIENCE
-        while not condition():
-            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
-            time.sleep(0.2)
-
+class ShellTest(ProgramTest):
     def test_what_cannot_start_says_why_in_one_line(self):
         cases = [
             (["--nonsense"], {}, "--nonsense"),
@@ -48,7 +60,7 @@ class ShellTest(unittest.TestCase):
         for options, settings, reason in cases:
             with self.subTest(reason):
                 run = subprocess.run(
-                    self.command + options,
+                    [GAME, "--profile", self.profile, *options],
                     env=environment(**settings),
                     capture_output=True,
                     text=True,
@@ -58,30 +70,28 @@ class ShellTest(unittest.TestCase):
                 # The system's display libraries may have had their say before.
                 self.assertIn(reason, run.stderr.splitlines()[-1])
 
-    def test_a_resized_window_answers_the_back_key_and_the_mouse(self):
-        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24"], stdout=subprocess.PIPE)
-        on_display = environment(DISPLAY=f":{int(server.stdout.readline())}")
-        log = self.folder / "log"
-        with log.open("w") as output:
-            game = self.start(self.command + ["--verbose"], env=on_display, stderr=output)
+    def test_play_then_resize_then_leave_by_the_back_key(self):
+        self.profile.mkdir()
+        (self.profile / "settings.plist").write_text(STORY_WAS_SEEN)
+        # The server would otherwise start afresh whenever its last client leaves.
+        server = self.start(
+            ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x600x24"], stdout=subprocess.PIPE
+        )
+        display = f":{int(server.stdout.readline())}"
+        self.start_game(GAME, env=environment(DISPLAY=display))
+        self.wait_for_line(HOME_SCREEN)
+        window = Window(display)
+        self.assertEqual(window.size, (360, 540), "the window fits the desktop")
 
-        def xdotool(*words):
-            return subprocess.check_output(["xdotool", *map(str, words)], env=on_display, text=True, timeout=PATIENCE)
+        self.wait_for_line("openingstory_scene1.mp3", meanwhile=lambda: window.click(PLAY_BUTTON))
 
-        self.wait_until(lambda: "food1.0_home" in log.read_text(), "the home screen")
-        window = xdotool("search", "--name", "Lantern Street Kitchen").strip()
-        self.assertIn("480x720", xdotool("getwindowgeometry", window), "the window fits the desktop")
+        window.resize(800, 480)
+        self.wait_until(lambda: window.picture_box() == (240, 0, 560, 480), "the picture to stand between black bars")
+        self.wait_for_line("Option Page/Street.mp3", meanwhile=lambda: window.click(SKIP_BUTTON))
 
-        # The picture is now at half size, between black bars 340 wide.
-        xdotool("windowmove", window, 0, 0, "windowsize", window, 1000, 480, "windowfocus", window)
-        yes_button = (340 + 232 // 2, 480 - 360 // 2)
-
-        def has_quit_on_being_asked():
-            xdotool("key", "Escape", "sleep", 1, "mousemove", *yes_button, "click", 1, "sleep", 0.5)
-            return game.poll() is not None
-
-        self.wait_until(has_quit_on_being_asked, "the game to quit")
-        self.assertEqual(game.returncode, 0)
+        self.wait_until(lambda: self.game.poll() is not None, "the game to quit", meanwhile=window.go_back)
+        self.assertEqual(self.log.read_text().count(HOME_SCREEN), 2, "the way out leads through the home screen")
+        self.assert_ended_well()
 
 
 if __name__ == "__main__":

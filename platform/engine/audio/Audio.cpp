@@ -75,6 +75,7 @@ bool Audio::start(const PlayedSound& sound, const Callback<bool(const std::strin
         unplayable_.insert(sound.file);
         return false;
     }
+    logDebug("sound: {}", sound.file);
     onPlay(sound);
     return true;
 }
