@@ -11,7 +11,10 @@ constexpr int barZ = 10;
 
 FDNodeProgress* slideInBar(FDBaseScene* scene, Vec2 place, Callback<> onArrived)
 {
-    const auto bar = FDNodeProgress::create("ui/public/progress_bar1_bg.png", "ui/public/progress_bar2.png");
+    auto bar = FDNodeProgress::create("ui/public/progress_bar1_bg.png", "ui/public/progress_bar2.png");
+    // The bar times the step, so with a damaged picture an unseen one takes its place.
+    if (!bar)
+        bar = FDNodeProgress::create({}, {});
     scene->addChildToContentLayer(bar, barZ);
     FDActionHelper::moveInToScene(bar, place, ActionDirection::left, std::move(onArrived));
     return bar;

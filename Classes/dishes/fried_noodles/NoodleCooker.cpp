@@ -13,14 +13,14 @@ constexpr std::array wisps{"smoke1", "smoke2", "smoke3"};
 
 void NoodleCooker::lightFire()
 {
-    Node* fire = part("fire");
+    auto* fire = part<Sprite>("fire");
     fire->setVisible(true);
     fire->run(forever(FDActionHelper::createAnimate("res/fried noodles_cut/1/fire%d.png", 1, 3)));
 }
 
 void NoodleCooker::boil()
 {
-    part("water")->run(forever(FDActionHelper::createAnimate("res/fried noodles_cut/1/pot_water%d.png", 0, 2)));
+    part<Sprite>("water")->run(forever(FDActionHelper::createAnimate("res/fried noodles_cut/1/pot_water%d.png", 0, 2)));
 }
 
 void NoodleCooker::startSteam()

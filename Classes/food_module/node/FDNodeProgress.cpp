@@ -26,7 +26,7 @@ bool FDNodeProgress::init(std::string_view backgroundFile, std::string_view barF
     totalDuration_ = 4 * tuning().getPourDuration();
     const Sprite* background = add(Sprite::create(backgroundFile), 1);
     progressBar_ = add(ProgressBar::create(barFile), 2);
-    return background->texture() && progressBar_->texture();
+    return (backgroundFile.empty() || background->texture()) && (barFile.empty() || progressBar_->texture());
 }
 
 void FDNodeProgress::setProgressInterval(std::vector<double> thresholds)

@@ -10,7 +10,7 @@ class ProgressBar;
 
 class FDNodeProgress : public FDNodeBase {
 public:
-    /// Null when a picture is missing.
+    /// Null when a picture cannot be loaded; an empty name asks for none.
     static Ref<FDNodeProgress> create(std::string_view backgroundFile, std::string_view barFile);
     bool init(std::string_view backgroundFile, std::string_view barFile);
 

@@ -1,11 +1,25 @@
 #include "food_module/services/FDSoundManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "framework/CSVParse.h"
 
 #include <utility>
 
 namespace lantern {
+namespace {
+
+bool namesSoundsThroughout(const CSVParse& table)
+{
+    for (int row = 1; row < table.getRows(); ++row) {
+        if (!table.getDatas(row, "sound_file").ends_with(".mp3"))
+            return false;
+    }
+    return table.getRows() > 1;
+}
+
+} // namespace
 
 FDSoundManager& FDSoundManager::getInstance()
 {
@@ -16,6 +30,9 @@ FDSoundManager& FDSoundManager::getInstance()
 void FDSoundManager::initWithConfigFile(std::string_view path)
 {
     const CSVParse table = CSVParse::create(path);
+    // A key that is lacking is passed over in silence, so nothing else would tell of a table that was cut short.
+    if (files().exists(path) && !namesSoundsThroughout(table))
+        logError("{} is damaged: each row must name a sound", path);
     for (int row = 1; row < table.getRows(); ++row)
         soundTable_.try_emplace(table.getDatas(row, "key"), table.getDatas(row, "sound_file"));
 }

@@ -52,8 +52,10 @@ std::optional<Samples> decodeSound(const std::string& path)
         mpg123_getformat(decoder.get(), &rate, nullptr, nullptr) != MPG123_OK)
         return std::nullopt;
 
+    const off_t promisedFrames = mpg123_length(decoder.get());
     auto samples = readAll(decoder.get());
-    if (samples.values.empty() || (rate != Samples::rate && !resample(samples, static_cast<int>(rate))))
+    const bool isWhole = !samples.values.empty() && std::ssize(samples.values) >= promisedFrames * Samples::channels;
+    if (!isWhole || (rate != Samples::rate && !resample(samples, static_cast<int>(rate))))
         return std::nullopt;
     samples.values.shrink_to_fit();
     return samples;

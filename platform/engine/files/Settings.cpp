@@ -1,5 +1,6 @@
 #include "engine/files/Settings.h"
 
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
 
@@ -17,7 +18,10 @@ ValueMap readSettings()
     const auto path = files().writablePath(settingsFile);
     if (!files().exists(path))
         return {};
-    return parseValueMap(files().read(path).value_or("")).value_or(ValueMap());
+    auto settings = parseValueMap(files().read(path).value_or(""));
+    if (!settings)
+        logWarning("{} is damaged; the default settings are used", path);
+    return std::move(settings).value_or(ValueMap());
 }
 
 void writeSettings(const ValueMap& settings)
