@@ -47,8 +47,8 @@ bool ScriptedPlayer::finish()
     album_.writeSheets();
     const bool passed = sandbox_.errors.empty();
     if (!passed || !settings_.measured)
-    fmt::print("{}: {:.0f} s played, {} sounds, {} errors\n", passed ? "passed" : "FAILED", secondsPlayed(),
-               sandbox_.sounds.size(), sandbox_.errors.size());
+        fmt::print("{}: {:.0f} s played, {} sounds, {} errors\n", passed ? "passed" : "FAILED", secondsPlayed(),
+                   sandbox_.sounds.size(), sandbox_.errors.size());
     sandbox_.onLog = nullptr;
     return passed;
 }
@@ -243,7 +243,7 @@ void ScriptedPlayer::playStep(Style style)
     waitForTransition();
     const Step& step = stepOf(screenName());
     if (!settings_.measured)
-    fmt::print("{:7.2f} {}\n", secondsPlayed(), screenName());
+        fmt::print("{:7.2f} {}\n", secondsPlayed(), screenName());
     sceneOfStep_ = director().runningScene();
     if (!waitUntil([this] { return hasLeftStep(); }, openingSeconds)) {
         shot("opening");

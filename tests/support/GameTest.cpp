@@ -6,6 +6,8 @@
 #include "food_module/services/FDSoundManager.h"
 #include "food_module/services/FDTipsManager.h"
 #include "framework/CSVParse.h"
+#include "screens/ChooseServeOrEat.h"
+#include "screens/ServeScene.h"
 
 #include <algorithm>
 
@@ -23,6 +25,8 @@ void GameTest::TearDown()
     tips().removeAllTips();
     sounds().stopAllLoopEffect();
     tuning() = FDConfigManager("config/fdConfig.plist");
+    // The dish in hand points into this test's sandbox, which goes with it.
+    ChooseServeOrEat::foodName = ChooseServeOrEat::foodFile = ServeScene::foodFile = "";
 }
 
 void GameTest::setScreenSize(Size size)

@@ -1,5 +1,5 @@
-// Another program of this build, which is talked to line by line. It is ended with this object. If it cannot be started,
-// or ends before it has answered, this program stops with an error.
+// Another program of this build, which is talked to line by line. It is ended with this object. If it cannot be
+// started, or ends before it has answered, this program stops with an error.
 #pragma once
 
 #include <sys/types.h>

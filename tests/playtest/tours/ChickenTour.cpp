@@ -3,7 +3,7 @@
 #include "food_module/component/FDComponentTouchClick.h"
 #include "food_module/component/FDComponentTouchMoveToPosition.h"
 #include "playtest/steps/common/WokRules.h"
-#include "playtest/tours/DishTour.h"
+#include "playtest/tours/DishRounds.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "food_module/component/FDComponentMix.h"
 #include "food_module/component/FDComponentTouchClick.h"
 #include "playtest/steps/fortune_cookies/MixingRules.h"
-#include "playtest/tours/DishTour.h"
+#include "playtest/tours/DishRounds.h"
 
 namespace lantern {
 namespace {

@@ -4,7 +4,7 @@
 #include "food_module/component/FDComponentAccelerateRotate.h"
 #include "food_module/component/FDComponentRotate.h"
 #include "playtest/steps/common/WokRules.h"
-#include "playtest/tours/DishTour.h"
+#include "playtest/tours/DishRounds.h"
 
 #include <set>
 

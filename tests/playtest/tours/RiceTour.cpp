@@ -1,6 +1,6 @@
 #include "dishes/fried_rice/Rice.h"
 #include "engine/core/Numbered.h"
-#include "playtest/tours/DishTour.h"
+#include "playtest/tours/DishRounds.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "playtest/tours/DishTour.h"
+#include "playtest/tours/DishRounds.h"
 
 #include "engine/files/Files.h"
 #include "engine/render/Sprite.h"
