@@ -20,7 +20,6 @@ Action moveTo(double duration, Vec2 position);
 Action depthTo(double duration, double depth);
 Action scaleTo(double duration, double scale);
 Action scaleTo(double duration, double scaleX, double scaleY);
-Action scaleBy(double duration, double factor);
 /// Takes the shorter way round.
 Action rotateTo(double duration, double degrees);
 Action rotateBy(double duration, double degrees);

@@ -104,11 +104,6 @@ Action scaleTo(double duration, double scaleX, double scaleY)
     return tween(duration, [scaleX, scaleY](Node& node) { return rescale(node, {scaleX, scaleY}); });
 }
 
-Action scaleBy(double duration, double factor)
-{
-    return tween(duration, [factor](Node& node) { return rescale(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
-}
-
 Action rotateTo(double duration, double degrees)
 {
     return tween(duration, [degrees](Node& node) {

@@ -23,14 +23,9 @@ EffectId Audio::playEffect(std::string_view file, bool loop)
     return id;
 }
 
-void Audio::pauseEffect(EffectId id)
-{
-    backend_->setEffectPaused(id, true);
-}
-
 void Audio::resumeEffect(EffectId id)
 {
-    backend_->setEffectPaused(id, false);
+    backend_->resumeEffect(id);
 }
 
 void Audio::stopEffect(EffectId id)

@@ -38,8 +38,7 @@ public:
 
     /// `noEffect` if the file cannot be played.
     EffectId playEffect(std::string_view file, bool loop = false);
-    /// These three leave alone an effect that has ended or was stopped.
-    void pauseEffect(EffectId id);
+    /// These two leave alone an effect that has ended or was stopped.
     void resumeEffect(EffectId id);
     void stopEffect(EffectId id);
     void stopAllEffects();

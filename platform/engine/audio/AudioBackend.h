@@ -18,10 +18,9 @@ public:
     virtual bool playEffect(EffectId id, const std::string& path, bool loop) = 0;
     virtual bool playMusic(const std::string& path, bool loop) = 0;
 
-    virtual void setEffectPaused(EffectId id, bool paused) = 0;
+    virtual void resumeEffect(EffectId id) = 0;
     virtual void stopEffect(EffectId id) = 0;
     virtual void stopAllEffects() = 0;
-    /// A paused effect counts as playing.
     virtual bool isEffectPlaying(EffectId id) const = 0;
 };
 

@@ -63,10 +63,10 @@ public:
         return Mix_PlayMusic(music, repeats(loop)) == 0;
     }
 
-    void setEffectPaused(EffectId id, bool paused) override
+    void resumeEffect(EffectId id) override
     {
         if (const auto channel = channelOf(id))
-            paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+            Mix_Resume(*channel);
     }
 
     void stopEffect(EffectId id) override

@@ -15,7 +15,7 @@ public:
     }
 
     bool playMusic(const std::string&, bool) override { return true; }
-    void setEffectPaused(EffectId, bool) override {}
+    void resumeEffect(EffectId) override {}
     void stopEffect(EffectId id) override { loops_.erase(id); }
     void stopAllEffects() override { loops_.clear(); }
     bool isEffectPlaying(EffectId id) const override { return loops_.contains(id); }

@@ -23,11 +23,6 @@ bool Rect::contains(Vec2 point) const
     return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
 }
 
-bool Rect::intersects(const Rect& other) const
-{
-    return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
-}
-
 Rect Rect::united(const Rect& other) const
 {
     const Vec2 corner{std::min(left(), other.left()), std::min(bottom(), other.bottom())};

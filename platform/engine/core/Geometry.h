@@ -77,9 +77,8 @@ struct Rect {
     constexpr double top() const { return origin.y + size.height; }
     constexpr Vec2 centre() const { return origin + size.centre(); }
 
-    /// The edges count as inside, here and in `intersects`.
+    /// The edges count as inside.
     bool contains(Vec2 point) const;
-    bool intersects(const Rect& other) const;
     /// The smallest rectangle that holds both.
     Rect united(const Rect& other) const;
 };

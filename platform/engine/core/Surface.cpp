@@ -96,11 +96,6 @@ void Surface::setContextAttributes(ContextAttributes attributes)
     requestedAttributes = attributes;
 }
 
-ContextAttributes Surface::contextAttributes()
-{
-    return requestedAttributes;
-}
-
 std::unique_ptr<Surface> Surface::openWindow(const std::string& title, Size size)
 {
     startVideo();

@@ -27,7 +27,6 @@ class Surface {
 public:
     /// These hold for the surfaces opened afterwards.
     static void setContextAttributes(ContextAttributes attributes);
-    static ContextAttributes contextAttributes();
 
     /// Both stop the program with a message when there is no display or no OpenGL ES 2. A window without a size gets
     /// one that fits the desktop.

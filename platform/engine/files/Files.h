@@ -17,8 +17,7 @@ class Files {
 public:
     Files();
 
-    /// At first, the folder into which the build wrote the assets. Ends in a slash.
-    const std::string& assetRoot() const { return assetRoot_; }
+    /// At first, the folder into which the build wrote the assets.
     void setAssetRoot(std::string_view folder);
     /// Folders under the asset root.
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }

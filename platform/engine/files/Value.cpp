@@ -84,11 +84,6 @@ std::string Value::asString() const
     return {};
 }
 
-Vec2 Value::asPoint() const
-{
-    return parsePoint(asString()).value_or(Vec2());
-}
-
 const ValueList& Value::asList() const
 {
     static const ValueList empty;

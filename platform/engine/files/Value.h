@@ -41,8 +41,6 @@ public:
     int asInt() const;
     double asDouble() const;
     std::string asString() const;
-    /// From a text such as "{320, 480}".
-    Vec2 asPoint() const;
     const ValueList& asList() const;
     const ValueMap& asMap() const;
 

@@ -17,7 +17,6 @@ public:
     void setAlphaThreshold(double threshold) { alphaThreshold_ = threshold; }
     double alphaThreshold() const { return alphaThreshold_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
-    bool isInverted() const { return inverted_; }
 
 protected:
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;

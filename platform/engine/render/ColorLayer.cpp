@@ -9,13 +9,6 @@ Ref<ColorLayer> ColorLayer::create(Color color)
     return make<ColorLayer>(color);
 }
 
-Ref<ColorLayer> ColorLayer::create(Color color, Size size)
-{
-    auto layer = create(color);
-    layer->setContentSize(size);
-    return layer;
-}
-
 ColorLayer::ColorLayer(Color color)
 {
     setColor(color);

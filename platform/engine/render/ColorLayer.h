@@ -9,7 +9,6 @@ class ColorLayer : public Layer {
 public:
     /// The colour's alpha becomes the layer's opacity.
     static Ref<ColorLayer> create(Color color);
-    static Ref<ColorLayer> create(Color color, Size size);
     explicit ColorLayer(Color color = colors::clear);
 
 protected:

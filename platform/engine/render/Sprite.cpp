@@ -48,10 +48,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state)
 {
     if (!texture_)
         return;
-    const Size size = part_.size;
-    const Rect target{{flippedX_ ? size.width : 0, flippedY_ ? size.height : 0},
-                      {flippedX_ ? -size.width : size.width, flippedY_ ? -size.height : size.height}};
-    renderer.drawPicture(*texture_, part_, target, state, blend_);
+    renderer.drawPicture(*texture_, part_, {{}, part_.size}, state);
 }
 
 } // namespace lantern

@@ -2,7 +2,6 @@
 // missing or damaged logs one error and leaves the sprite empty.
 #pragma once
 
-#include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -25,14 +24,6 @@ public:
 
     /// Shows only this part, in pixels from the picture's top-left corner, and takes its size.
     void setTextureRect(const Rect& part);
-    const Rect& textureRect() const { return part_; }
-
-    /// A flip mirrors the picture but not the children.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
-    void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -41,9 +32,6 @@ private:
     Ref<Texture> texture_;
     std::string file_;
     Rect part_;
-    Blend blend_ = Blend::normal;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 } // namespace lantern

@@ -2,6 +2,7 @@
 // centred on the canvas; without a target it leaves its own picture. It listens to no touches: its user calls `paint`.
 #pragma once
 
+#include "engine/render/Blend.h"
 #include "engine/render/RenderTexture.h"
 
 namespace lantern {

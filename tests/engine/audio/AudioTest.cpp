@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace lantern {
 namespace {
@@ -36,7 +37,7 @@ protected:
         for (std::size_t i = 0; i < wave.size(); ++i)
             wave[i] = static_cast<std::int16_t>(toneAt(static_cast<double>(i) / rate));
         const auto raw = addFile("tone.raw", {reinterpret_cast<const char*>(wave.data()), wave.size() * 2});
-        auto path = files().assetRoot() + name;
+        auto path = std::filesystem::path(raw).replace_filename(name).string();
         const auto command =
             fmt::format("lame --quiet -V2 -r -m m -s {} '{}' '{}' 2>/dev/null", rate / 1000.0, raw, path);
         EXPECT_EQ(std::system(command.c_str()), 0);

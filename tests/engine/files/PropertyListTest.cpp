@@ -35,7 +35,7 @@ TEST_F(PropertyListTest, ReadsEveryKindOfValueAndConvertsOnRequest)
     EXPECT_EQ(valueAt(map, "time").asInt(), -1);
     EXPECT_EQ(valueAt(map, "huge").asInt(), std::numeric_limits<int>::max());
     EXPECT_EQ(valueAt(map, "spelt").asDouble(), 12.5);
-    EXPECT_EQ(valueAt(map, "place").asPoint(), Vec2(100, -20.5));
+    EXPECT_EQ(parsePoint(valueAt(map, "place").asString()), Vec2(100, -20.5));
     EXPECT_TRUE(valueAt(map, "flags").asList().at(0).asBool());
     EXPECT_FALSE(valueAt(map, "flags").asList().at(1).asBool());
     EXPECT_FALSE(valueAt(valueAt(map, "inner").asMap(), "blank").isNull());

@@ -31,35 +31,25 @@ TEST_F(SpriteTest, DrawsEveryPixelOfItsPictureInPlaceEvenFarFromTheOrigin)
     }
 }
 
-TEST_F(SpriteTest, FlipsAndShowsAPartWithItsClearMarginInPlace)
+TEST_F(SpriteTest, ShowsAPartWithItsClearMarginInPlace)
 {
     auto* sprite = scene().add(Sprite::create(Texture::create(quarters(20, 10))));
     sprite->setAnchor({});
-
-    sprite->setFlippedX(true);
-    expectColors(screenshot(), {{{5, 15}, green}, {{15, 5}, blue}, {{25, 5}, colors::black}});
-    sprite->setFlippedY(true);
-    expectColors(screenshot(), {{{5, 15}, green}, {{15, 25}, blue}, {{5, 5}, colors::black}});
-
-    sprite->setFlippedX(false);
-    sprite->setFlippedY(false);
     sprite->setTextureRect({{20, 0}, {10, 20}});
     EXPECT_EQ(sprite->contentSize(), Size(10, 20));
     EXPECT_EQ(inkIn(screenshot()), Rect({0, 0}, {10, 10}));
     EXPECT_EQ(pixelAt({5, 5}), green);
 }
 
-TEST_F(SpriteTest, BlendsByAlphaOpacityTintAndMode)
+TEST_F(SpriteTest, BlendsByAlphaOpacityAndTint)
 {
     scene().addChild(ColorLayer::create(blue));
     scene().addChild(patch({{0, 0}, {10, 10}}, {255, 0, 0, 128}));
     scene().add(patch({{10, 0}, {10, 10}}, red))->setOpacity(128);
     scene().add(patch({{20, 0}, {10, 10}}, colors::white))->setColor(green);
-    scene().add(patch({{30, 0}, {10, 10}}, red))->setBlend(Blend::additive);
     scene().addChild(ColorLayer::create({0, 0, 0, 0}));
 
-    expectColors(screenshot(),
-                 {{{5, 5}, {128, 0, 127}}, {{15, 5}, {128, 0, 127}}, {{25, 5}, green}, {{35, 5}, {255, 0, 255}}});
+    expectColors(screenshot(), {{{5, 5}, {128, 0, 127}}, {{15, 5}, {128, 0, 127}}, {{25, 5}, green}});
 }
 
 TEST_F(SpriteTest, BetweenPixelsItsEdgesAreSmoothedWithoutADarkFringe)
@@ -143,8 +133,7 @@ TEST_F(SpriteTest, AProgressBarFillsFromTheLeftWithoutSqueezingItsPicture)
     bar->setAnchor({});
     EXPECT_EQ(inkIn(screenshot()), Rect());
 
-    bar->run(progressTo(0.5, 60));
-    wait(1);
+    bar->setPercent(60);
     EXPECT_DOUBLE_EQ(bar->percent(), 60);
     const Image frame = screenshot();
     EXPECT_EQ(inkIn(frame), Rect({0, 0}, {60, 100}));
