@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/core/Clock.h"
 #include "engine/files/Files.h"
 #include "support/Swatches.h"
 
@@ -54,6 +55,28 @@ TEST_F(RenderTextureTest, SavingAgainReplacesThePictureThatSpritesGet)
         scene().addChild(Sprite::create(files().writablePath("dish.png")));
         EXPECT_EQ(pixelAt({5, 5}), color);
     }
+}
+
+TEST_F(RenderTextureTest, PaintingWaitsForTheDriverOnlyWhenPixelsAreRead)
+{
+    // A small canvas, so that reading costs little more than the wait itself.
+    const auto canvas = RenderTexture::create({32, 32});
+    const auto brush = patch({{0, 0}, {8, 8}}, red);
+    const auto stroke = [&](bool readEach) {
+        const double start = steadySeconds();
+        for (int stamp = 0; stamp < 600; ++stamp) {
+            canvas->paint(*brush, Transform::translation({stamp % 24, stamp / 24 % 24}));
+            if (readEach) {
+                EXPECT_EQ(canvas->toImage().width(), 32);
+            }
+        }
+        EXPECT_EQ(canvas->toImage().at(16, 16), red);
+        return steadySeconds() - start;
+    };
+    stroke(false);
+    const double waitingOnce = stroke(false);
+    const double waitingEach = stroke(true);
+    EXPECT_LT(waitingOnce * 3, waitingEach);
 }
 
 } // namespace
