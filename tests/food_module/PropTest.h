@@ -43,6 +43,15 @@ public:
     static std::vector<std::string> loops() { return audio().soundingLoops(); }
     void leaveScene() { runScreen(Layer::create()); }
 
+    /// Plays the round twice. The first fills the caches, so the second must leave no more objects alive.
+    static void expectNothingLeftAlive(const Callback<>& round)
+    {
+        round();
+        const int objects = Object::liveCount();
+        round();
+        EXPECT_EQ(Object::liveCount(), objects);
+    }
+
 private:
     std::vector<std::string> events_;
 };

@@ -193,6 +193,19 @@ TEST_F(DragToTargetTest, AFingerLiftedWhileThePropWasOutOfTheSceneHoldsItNoLonge
     EXPECT_THAT(takeEvents(), ElementsAre("began", "began", "done"));
 }
 
+TEST_F(DragToTargetTest, WithoutAnOwnerDeclinesATouch)
+{
+    struct Loose : FDComponentTouchMoveToPosition {
+        using FDComponentTouchMoveToPosition::FDComponentTouchMoveToPosition;
+        using FDComponentTouchMoveToPosition::onTouchBegin;
+    };
+    const auto loose = make<Loose>(target);
+    tips().showMoveTip(&scene(), home, target);
+    EXPECT_FALSE(loose->onTouchBegin({0, home, home, home}));
+    EXPECT_EQ(tips().tipNode(Tip::move), nullptr);
+    EXPECT_EQ(loose->getOriginalPosition(), Vec2{});
+}
+
 TEST_F(DragToTargetTest, CanBePickedUpAgainWhenTheGlideHomeWasStopped)
 {
     drag(home, {300, 300});

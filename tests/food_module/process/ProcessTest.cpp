@@ -161,17 +161,13 @@ TEST_P(IngredientTest, TheHookTakesThePlaceOfTheContentPicture)
 TEST_P(IngredientTest, LeavingTheSceneHalfWayLeavesNoSoundAndNoObjectBehind)
 {
     leaveScene();
-    const auto playAndLeave = [this] {
+    expectNothingLeftAlive([this] {
         step = runBareStep();
         start(GetParam().create());
         useIt();
         leaveScene();
         wait(5);
-        return Object::liveCount();
-    };
-    // The first round fills the texture cache.
-    const int objects = playAndLeave();
-    EXPECT_EQ(playAndLeave(), objects);
+    });
     EXPECT_THAT(loops(), IsEmpty());
     EXPECT_THAT(takeEvents(), IsEmpty());
 }
