@@ -4,6 +4,8 @@
 #include "engine/files/Files.h"
 #include "support/Swatches.h"
 
+#include <algorithm>
+
 namespace lantern {
 namespace {
 
@@ -59,21 +61,27 @@ TEST_F(RenderTextureTest, SavingAgainReplacesThePictureThatSpritesGet)
 
 TEST_F(RenderTextureTest, PaintingWaitsForTheDriverOnlyWhenPixelsAreRead)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers slow our side so much that the driver's waits are lost in it";
+#endif
     // A small canvas, so that reading costs little more than the wait itself.
     const auto canvas = RenderTexture::create({32, 32});
     const auto brush = patch({{0, 0}, {8, 8}}, red);
     const auto stroke = [&](bool readEach) {
-        const double start = steadySeconds();
-        for (int stamp = 0; stamp < 600; ++stamp) {
-            canvas->paint(*brush, Transform::translation({stamp % 24, stamp / 24 % 24}));
-            if (readEach) {
-                EXPECT_EQ(canvas->toImage().width(), 32);
+        double fastest = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const double start = steadySeconds();
+            for (int stamp = 0; stamp < 600; ++stamp) {
+                canvas->paint(*brush, Transform::translation({stamp % 24, stamp / 24 % 24}));
+                if (readEach) {
+                    EXPECT_EQ(canvas->toImage().width(), 32);
+                }
             }
+            EXPECT_EQ(canvas->toImage().at(16, 16), red);
+            fastest = std::min(fastest, steadySeconds() - start);
         }
-        EXPECT_EQ(canvas->toImage().at(16, 16), red);
-        return steadySeconds() - start;
+        return fastest;
     };
-    stroke(false);
     const double waitingOnce = stroke(false);
     const double waitingEach = stroke(true);
     EXPECT_LT(waitingOnce * 3, waitingEach);
