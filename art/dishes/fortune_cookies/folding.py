@@ -10,18 +10,22 @@ CUP = k.Cup(176, colour=k.JADE, trim=k.CREAM, pattern="blossoms", depth=0.86, li
 ON_THE_CUP = 196, 160
 
 
+ROUNDS = [(x, y) for y in (126, 2, -122) for x in (-58, 58)]
+ROUND_RADIUS = 53
+
+
 def floured_board():
-    return board(264, 420), dusting(6, 112, 186, 160)
+    """Flour everywhere but where the rounds lie; when they are taken, their clean prints stay behind."""
+    prints = "".join(k.circle(x, -y + 3, ROUND_RADIUS - 2) for x, y in ROUNDS)
+    rims = [k.stroke(k.circle(x, -y + 3, ROUND_RADIUS - 1), k.FLOUR, 5, 0.55) for x, y in ROUNDS]
+    return board(264, 420), k.without(prints, dusting(6, 112, 186, 160), k.blurred(1.5, rims))
 
 
-CIRCLE = drawn(FOLDER + "round.png", (118, 128), disc, 53)
+CIRCLE = drawn(FOLDER + "round.png", (118, 128), disc, ROUND_RADIUS)
 layout(
     "ui/studio/cookie_board.csb",
     sprite("board", drawn(FOLDER + "board.png", (288, 460), floured_board)),
-    *(
-        sprite(f"round{number}", CIRCLE, at)
-        for number, at in enumerate([(x, y) for y in (126, 2, -122) for x in (-58, 58)], 1)
-    ),
+    *(sprite(f"round{number}", CIRCLE, at) for number, at in enumerate(ROUNDS, 1)),
 )
 
 

@@ -118,13 +118,16 @@ k.picture(f"{HERE}/hammer0.png", HAMMER_SIZE, lambda: k.put(0, 0, hammer(), turn
 
 @k.picture(f"{HERE}/hammer1.png", (170, 170))
 def mark():
+    """Where the hammer struck: the flesh pressed thin and pale, pitted by its pointed teeth."""
+    pressed = k.blob(4, 44, 38, 0.12, 10)
+    pit = "M0-8L7 0L0 8L-7 0z"
     dents = [
-        [k.dot(x + 1, y + 2, 7, 6, k.light(RAW, 0.7)), k.dot(x, y, 7, 6, "#E2776B")]
-        for x in k.spread(-30, 30, 4)
-        for y in k.spread(-22, 22, 3)
+        [k.put(x + 1.5, y + 2, k.flat(pit, "#FFEAE2", 0.9)), k.put(x, y, k.flat(pit, "#E07E70", 0.7))]
+        for row, y in enumerate(k.spread(-20, 20, 3))
+        for x in k.spread(-30 + row % 2 * 8, 22 + row % 2 * 8, 4)
     ]
-    stars = [k.put(*k.polar(angle, 66), k.star(size), turn=angle) for angle, size in ((-140, 13), (-50, 16), (70, 12))]
-    return k.glow(0, 0, 62, 54, "#F4877C", 0.8), dents, stars
+    stars = [k.put(*k.polar(angle, 64), k.star(size), turn=angle) for angle, size in ((-140, 13), (-50, 16), (70, 12))]
+    return k.blurred(4, k.flat(pressed, "#FFD6C8", 0.8)), dents, stars
 
 
 KNIFE_SIZE = 580, 400

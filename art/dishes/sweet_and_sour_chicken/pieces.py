@@ -6,7 +6,7 @@ import kit as k
 
 FOLDER = "res/sweet and sour chicken_cut"
 
-RAW, FLOURED, GOLDEN, SAUCE = "#FFC0AA", "#FDEBD0", "#F6B94A", "#F4661B"
+RAW, FLOURED, GOLDEN, SAUCE = "#FEC2B6", "#FDEBD0", "#F6B94A", "#F4661B"
 RED_PEPPER, GREEN_PEPPER, PINEAPPLE = "#EE2F2B", "#4DB335", "#FFD93B"
 
 
@@ -28,11 +28,37 @@ def _die(rng, radius):
 
 
 def raw(radius):
+    """Soft, wet and pink, with pale seams of fat that follow the grain."""
+
     def piece(rng):
         outline, turn = _die(rng, radius)
-        fibres = [k.stroke(f"M-40 {y * radius}q40-9 80 0", k.light(RAW, 0.6), 2, 0.7) for y in (-0.3, 0.1, 0.5)]
-        shine = k.glint(-radius * 0.2, -radius * 0.36, radius * 0.2, 0.7)
-        return k.solid(outline, k.vary(RAW, rng), k.put(0, 0, fibres, turn=turn), shine, line=2.5, ink="#C9604F")
+        tone = k.vary(RAW, rng, 0.05)
+        seams = [
+            k.stroke(
+                f"M{-radius * 0.9} {y * radius}q{radius * 0.9} {-radius * 0.22} {radius * 1.8} 0", colour, width, 0.7
+            )
+            for y, colour, width in ((-0.3, "#FFE9E4", radius * 0.12),)
+        ]
+        flesh = [
+            k.glow(radius * 0.3, radius * 0.42, radius * 0.8, radius * 0.5, "#F28F82", 0.6),
+            k.glow(-radius * 0.25, -radius * 0.3, radius * 0.7, radius * 0.5, "#FFE1D6", 0.8),
+            k.blurred(radius * 0.06, k.put(0, 0, seams, turn=turn)),
+            k.gleam(k.arc(0, 0, radius * 0.62, radius * 0.5, 205, 250), radius * 0.12, 0.9),
+            k.dot(radius * 0.25, -radius * 0.28, radius * 0.08, radius * 0.06, k.WHITE, 0.85),
+        ]
+        return k.solid(outline, tone, flesh, line=2.5, ink="#C9604F")
+
+    return k.upright(piece)
+
+
+def _clump(radius):
+    """A little lump of flour that clings to a coated piece, lit from the top left."""
+
+    def piece(rng):
+        rx = radius * rng.uniform(0.8, 1.4)
+        return k.dot(radius * 0.2, radius * 0.4, rx, radius * 0.75, "#E4C9A2", 0.7), k.dot(
+            0, 0, rx, radius * 0.75, "#FFFCF5"
+        )
 
     return k.upright(piece)
 
@@ -42,14 +68,16 @@ def floured(radius):
 
     def piece(rng):
         outline, turn = _die(rng, radius)
-        tone, own = k.vary(FLOURED, rng, 0.08), random.Random(turn)
+        tone, own = k.vary(FLOURED, rng, 0.06), random.Random(turn)
         dusting = [
-            k.glow(radius * 0.4, radius * 0.5, radius * 0.7, radius * 0.5, RAW, 0.8),
+            k.glow(radius * 0.45, radius * 0.5, radius * 0.6, radius * 0.4, RAW, 0.55),
             k.glow(-radius * 0.2, -radius * 0.25, radius * 0.8, radius * 0.7, k.WHITE, 1),
-            _freckles(own, radius, 16, "#EFD5B0", radius / 22),
-            _freckles(own, radius, 14, k.FLOUR, radius / 13),
+            _freckles(own, radius, 14, "#E9CFA8", radius / 22),
+            k.scatter(own.random(), 9, _clump(radius * 0.1), radius * 0.85, radius * 0.65, jitter=0.8),
         ]
-        return k.solid(outline, tone, dusting, line=2.5, ink="#C79A72")
+        # The coat is thickest at the rim, where it blurs the line into a powdery edge.
+        fuzz = k.blurred(radius * 0.05, k.stroke(outline, "#FFF9EE", radius * 0.16, 0.9))
+        return k.solid(outline, tone, dusting, line=2.5, ink="#CFA77C"), fuzz, k.stroke(outline, "#D7B28A", 1.2, 0.7)
 
     return k.upright(piece)
 
@@ -124,9 +152,10 @@ def pineapple(size):
 
 
 def bowlful(bowl, seed, piece):
-    """The content layer of a glass bowl: pieces a fifth of its width, in rows from its bottom to above its rim."""
+    """The content layer of a glass bowl: pieces a sixth of its width, in rows from its bottom up to a low dome that
+    rises a little over the rim, the far rows first so that the near ones lie over them."""
     rng, unit = random.Random(seed), bowl.width / 100
-    rows = (35, 15, 3), (24, 28, 4), (-11, 18, 3), (12, 34, 5), (-3, 33, 5), (7, 21, 4), (-8, 7, 2)
+    rows = (36, 14, 3), (28, 25, 4), (-9, 16, 3), (-3, 30, 5), (5, 35, 6), (14, 33, 6), (22, 24, 4), (0, 8, 2)
     return bowl.inside(
         k.place(x * unit, (y + rng.uniform(-2, 2)) * unit, piece, rng)
         for y, reach, count in rows

@@ -15,6 +15,8 @@ FACE_RX = 13
 LAST_CUT = 90
 BOWL = k.GlassBowl(236)
 BOWL_SIZE, BOWL_RISE = (250, 220), 30
+SEEDS = "#FFF6DF"
+"""The pale hollow of a pepper, where its seeds sit."""
 
 
 def bell_pepper(colour):
@@ -54,7 +56,24 @@ def whole_pineapple():
         for turn in turns
     ]
     body = k.polygon([(58, -66), (216, -66), (216, 66), (58, 66)], 72)
-    return crown, k.solid(body, skin, k.stroke(lattice, "#C97D1C", 3), eyes, k.gleam("M88-42q14-12 36-13", 6, 0.55))
+    # Lying on its side, it is lit along its top and falls into shade below.
+    rounding = [
+        k.glow(128, -30, 90, 30, "#FFE98A", 0.75),
+        k.blurred(8, k.stroke("M70 52Q137 78 206 52", "#B86A12", 16, 0.45)),
+        k.blurred(5, k.stroke("M74-52Q137-76 202-52", "#FFF1B8", 8, 0.55)),
+    ]
+    ends = k.blurred(6, k.stroke("M72-40Q58 0 72 40M204-40Q218 0 204 40", "#B86A12", 10, 0.35))
+    return crown, k.solid(
+        body,
+        skin,
+        rounding,
+        k.stroke(lattice, "#C97D1C", 3),
+        eyes,
+        ends,
+        k.gleam("M88-42q14-12 36-13", 6, 0.7),
+        k.gleam("M136-55h18", 5, 0.6),
+        finish=k.roller,
+    )
 
 
 @dataclass
@@ -75,10 +94,10 @@ VEGETABLES = [
         7,
         lambda: k.put(126, 6, bell_pepper(RED_PEPPER), scale=0.94),
         RED_PEPPER,
-        "#FF8A70",
-        "#B5170F",
+        "#FF6A55",
+        SEEDS,
         ((LAST_CUT, -57, 78), (162, -57, 78)),
-        pieces.pepper(RED_PEPPER, 48),
+        pieces.pepper(RED_PEPPER, 40),
     ),
     Vegetable(
         13,
@@ -87,16 +106,16 @@ VEGETABLES = [
         PINEAPPLE,
         "#FFF3B0",
         ((LAST_CUT, -57, 57), (154, -64, 64)),
-        pieces.pineapple(50),
+        pieces.pineapple(42),
     ),
     Vegetable(
         12,
         lambda: k.put(85, 0, bell_pepper(GREEN_PEPPER), turn=-90, scale=0.86),
         GREEN_PEPPER,
-        "#BDE88A",
-        "#2B7F26",
+        "#8CD65C",
+        SEEDS,
         ((LAST_CUT, -67, 67), (122, -58, 58)),
-        pieces.pepper(GREEN_PEPPER, 48),
+        pieces.pepper(GREEN_PEPPER, 40),
     ),
 ]
 
@@ -107,10 +126,20 @@ def left_of(cut):
 
 
 def cut_face(vegetable, cut):
+    """The section, seen edge on: a pepper's wall round its hollow and seeds, a pineapple's flesh round its core."""
     x, top, bottom = cut
     y, ry = (top + bottom) / 2, (bottom - top) / 2 - 1
-    core = k.dot(x, y, FACE_RX * 0.45, ry * 0.7, vegetable.core)
-    return k.oval(x, y, FACE_RX - 1, ry, vegetable.flesh, core, line=2.5, depth=0, ink=k.shade(vegetable.skin, 0.4))
+    hollow = vegetable.core == SEEDS
+    core_ry = ry * (0.78 if hollow else 0.32)
+    inside = [k.dot(x + 1, y, FACE_RX * 0.5, core_ry, vegetable.core)]
+    if hollow:
+        inside += [k.dot(x + 1, y + dy, 2.2, 3, "#F3D27A") for dy in k.spread(-core_ry * 0.6, core_ry * 0.6, 5)]
+    else:
+        inside.append(k.stroke(f"M{x - 6} {y - ry * 0.7}L{x + 1} {y}L{x - 6} {y + ry * 0.7}", "#F2AE1C", 2, 0.7))
+    shine = k.gleam(k.arc(x, y, FACE_RX * 0.7, ry * 0.85, 200, 250), 3, 0.7)
+    return k.oval(
+        x, y, FACE_RX - 1, ry, vegetable.flesh, inside, shine, line=2.5, depth=0, ink=k.shade(vegetable.skin, 0.4)
+    )
 
 
 def piece_of(vegetable, number):
