@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace lantern {
 namespace {
 
@@ -92,6 +95,28 @@ TEST_F(NodeTest, ATimerMayEndItselfAndItsNode)
     });
     wait(2);
     EXPECT_THAT(ticks, testing::ElementsAre(testing::DoubleNear(0.5, 1e-6)));
+}
+
+TEST_F(NodeTest, ATimerMayReplaceOrStopItselfFromItsTick)
+{
+    Node* node = scene().add(Node::create());
+    std::string heard;
+    // Each closure holds a text, so that one used after it was freed would show.
+    node->startTimer("bell", 0.1, [&, node, text = std::string(40, 'a')](double) {
+        node->startTimer("bell", 0.1, [&, node, again = std::string(40, 'b')](double) {
+            node->stopTimer("bell");
+            heard += again.substr(0, 1);
+        });
+        heard += text.substr(0, 1);
+    });
+    auto alone = std::make_unique<Timer>();
+    alone->start(0.1, [&, text = std::string(40, 'c')](double) {
+        alone.reset();
+        heard += text.substr(0, 1);
+    });
+    wait(1);
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, "abc");
 }
 
 TEST(CallbackTest, MayBeClearedFromInsideItself)
