@@ -70,14 +70,17 @@ class ShellTest(ProgramTest):
                 # The system's display libraries may have had their say before.
                 self.assertIn(reason, run.stderr.splitlines()[-1])
 
+    def start_display(self, size):
+        # The server would otherwise start afresh whenever its last client leaves.
+        server = self.start(
+            ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{size}x24"], stdout=subprocess.PIPE
+        )
+        return f":{int(server.stdout.readline())}"
+
     def test_play_then_resize_then_leave_by_the_back_key(self):
         self.profile.mkdir()
         (self.profile / "settings.plist").write_text(STORY_WAS_SEEN)
-        # The server would otherwise start afresh whenever its last client leaves.
-        server = self.start(
-            ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x600x24"], stdout=subprocess.PIPE
-        )
-        display = f":{int(server.stdout.readline())}"
+        display = self.start_display("1024x600")
         self.start_game(GAME, env=environment(DISPLAY=display))
         self.wait_for_line(HOME_SCREEN)
         window = Window(display)
@@ -92,6 +95,18 @@ class ShellTest(ProgramTest):
         self.wait_until(lambda: self.game.poll() is not None, "the game to quit", meanwhile=window.go_back)
         self.assertEqual(self.log.read_text().count(HOME_SCREEN), 2, "the way out leads through the home screen")
         self.assert_ended_well()
+
+    def test_a_window_wider_or_taller_than_a_phone_is_played_in_the_nearest_shape(self):
+        display = self.start_display("1280x1024")
+        # 4:5 at the widest and 1:2 at the narrowest, centred between black bars.
+        for size, box in (("1000x600", (260, 0, 740, 600)), ("400x1000", (0, 100, 400, 900))):
+            with self.subTest(size):
+                self.start_game(GAME, "--size", size, env=environment(DISPLAY=display))
+                self.wait_for_line(HOME_SCREEN)
+                window = Window(display)
+                self.wait_until(lambda: window.picture_box() == box, f"the picture to fill {box}")
+                self.game.terminate()
+                self.game.wait(PATIENCE)
 
 
 if __name__ == "__main__":
