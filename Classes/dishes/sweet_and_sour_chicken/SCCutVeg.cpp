@@ -91,8 +91,8 @@ void SCCutVeg::cutWith(Sprite* knife)
 
 void SCCutVeg::finishCutting(Sprite* knife)
 {
+    // The knife stays where its last cut ended; the next vegetable brings its own.
     fdUtils::changeNodeParent(knife, this);
-    FDActionHelper::moveOutofSceneAndRemoveSelf(knife, ActionDirection::right);
     bringBowl();
 }
 

@@ -115,9 +115,10 @@ TEST_F(ChickenStepTest, FirstVegetableFollowsTheFingerFromBeyondTheEdgeAndHoldsT
     EXPECT_THAT(vegetables[1]->position(), isNear(at(210, 420)));
 }
 
-TEST_F(ChickenStepTest, AUsedKnifeLeavesBeforeTheNextVegetable)
+TEST_F(ChickenStepTest, AUsedKnifeStaysWhereItsLastCutEndedWhileTheNextVegetableIsCut)
 {
-    const Node* vegetable = runScreen(SCCutVeg::create())->getRegisterNodes()[1];
+    auto* step = runScreen(SCCutVeg::create());
+    const Node* vegetable = step->getRegisterNodes()[1];
     tap(at(350, 776));
     wait(1.2);
     const Ref<Node> knife = vegetable->children().back();
@@ -125,7 +126,15 @@ TEST_F(ChickenStepTest, AUsedKnifeLeavesBeforeTheNextVegetable)
 
     mash(at(380, 400), 6);
     ASSERT_THAT(takeSounds(), Contains("Good.mp3"));
-    EXPECT_EQ(knife->parent(), nullptr);
+    EXPECT_EQ(knife->parent(), step);
+    const Vec2 lastCut = knife->worldPosition();
+
+    tap(at(600, 776));
+    wait(1.2);
+    mash(at(380, 400), 6);
+    EXPECT_EQ(timesHeard("sweetandsourchicken_knife_cut2"), 2);
+    EXPECT_THAT(takeSounds(), Contains("Great.mp3"));
+    EXPECT_THAT(knife->worldPosition(), isNear(lastCut));
 }
 
 } // namespace
