@@ -20,7 +20,7 @@ constexpr double reach = 40;
 constexpr int boardZ = 3;
 constexpr int sheetZ = 5;
 constexpr int circleZ = 6;
-constexpr int cutterZ = 7;
+constexpr int cutterZ = 6;
 
 } // namespace
 
