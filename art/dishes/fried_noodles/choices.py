@@ -67,13 +67,19 @@ def sheaf(rng):
 
 
 def fan(rng):
-    """Frilled noodles, laid out in waves."""
+    """Frilled noodles, gathered at one end by a band and spread out like a fan."""
+    root = (-86, 26)
 
-    def wave(y):
-        reach = 90 - abs(y) * 0.4
-        return FRILLED.strand([(x, y + 9 * math.sin(x / 26)) for x in k.spread(-reach, reach, 30)], rng)
+    def rib(angle):
+        reach, bend = rng.uniform(150, 164) - abs(angle + 20) * 0.9, rng.uniform(10, 16)
+        points = []
+        for t in k.spread(0, 1, 14):
+            along, across = k.polar(angle, t * reach), k.polar(angle + 90, bend * math.sin(t * math.pi))
+            points.append((root[0] + along[0] + across[0], root[1] + along[1] + across[1]))
+        return FRILLED.strand(points, rng)
 
-    return k.put(0, 0, [wave(y) for y in (38, 19, 0, -19, -38)], k.put(0, 0, band(104, k.JADE)), turn=-10)
+    ribs = [rib(angle) for angle in k.spread(-48, 10, 9)]
+    return ribs, k.put(root[0] + 18, root[1] - 8, band(58, k.JADE), turn=62)
 
 
 def on_tray(bundle):

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 import kit as k
 
 FOLDER = "res/fried noodles_cut/"
-GLAZE, SAUCE = "#EBA018", "#B8600E"
+GLAZE, SAUCE, TOAST = "#EBA018", "#B8600E", "#B0601A"
 STEP = 6
 
 
@@ -68,7 +68,12 @@ class Noodle:
     soaks: float = 1
 
     def fried(self, stage):
-        return k.mix(k.shade(self.colour, (0.12 - 0.06 * self.soaks) * stage), GLAZE, 0.25 * stage * self.soaks)
+        return k.mix(k.shade(self.colour, (0.19 - 0.11 * self.soaks) * stage), GLAZE, 0.25 * stage * self.soaks)
+
+    @property
+    def toasted(self):
+        """The colour of a patch seared on the iron, which on green and purple is a deeper shade of their own."""
+        return k.mix(k.shade(self.colour, 0.45), TOAST, self.soaks)
 
     def strand(self, points, rng, stage=0):
         points = evenly(list(points))
@@ -76,12 +81,15 @@ class Noodle:
             points = list(alongside(points, [self.curl * math.sin(i * 1.45) for i in range(len(points))]))
         line = k.curve(points)
         glaze, shine = (rng.uniform(60, 130), rng.uniform(30, 80)), (12, rng.uniform(60, 120))
+        # Where the strand has lain against the hot iron it is browned in patches.
+        seared = (rng.uniform(6, 12), rng.uniform(70, 140) / stage if stage else 0)
         return [
             k.put(1, 3, k.stroke(line, k.shade(self.fried(stage), 0.7), self.width + 5, 0.17)),
             self.paint(points, k.vary(self.fried(stage), rng, 0.22), self.width),
             stage
             and k.put(1, self.width * 0.26, k.stroke(line, SAUCE, self.width * 0.34, 0.2 * stage * self.soaks, glaze)),
-            stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2, 0.7, shine)),
+            stage and k.stroke(line, self.toasted, self.width * 0.5, 0.2 + 0.1 * stage, seared),
+            stage and k.put(-1, -self.width * 0.2, k.stroke(line, k.WHITE, 2 + stage, 0.75, shine)),
         ]
 
     def bundle(self, points, rng, stage):

@@ -1,5 +1,6 @@
 """Beating the eggs: their box, the cracking, the whisk and the mixture."""
 
+import math
 import random
 
 import kit as k
@@ -7,7 +8,7 @@ from dishes.fried_rice.bowls import MIXING_BOWL, RIM
 from kit.layout import drawn, layout, sprite
 
 FOLDER = "res/fry rice/17-20/"
-SHELL, ALBUMEN, BEATEN, CARTON = "#FBD7AE", "#FFF3C4", "#FFD23F", "#8FD3E8"
+SHELL, ALBUMEN, BEATEN, CARTON = "#FBD7AE", "#FFF6D2", "#FFD23F", "#8FD3E8"
 EGG = "M0-64C30-64 50-16 50 16C50 46 28 64 0 64S-50 46-50 16C-50-16-30-64 0-64z"
 EGG_SIZE = (118, 140)
 CRACK = [(0, 70), (-8, 46), (9, 30), (-9, 10), (9, -8), (-7, -28), (6, -46), (0, -70)]
@@ -29,8 +30,10 @@ def yolk(radius):
 @k.picture(FOLDER + "egg0.png", (90, 96))
 def egg_in_bowl():
     """The three lie 60 apart, and no white may cover the next yolk."""
-    white = k.solid(k.blob(3, 39, 36, 0.08), ALBUMEN, line=2, depth=0, ink=k.shade(ALBUMEN, 0.18))
-    return k.put(0, 5, k.faded(0.75, white)), yolk(26)
+    outline = k.blob(3, 34, 37, 0.06)
+    shine = k.gleam(k.arc(0, 0, 26, 29, 195, 250), 4, 0.9)
+    white = k.solid(outline, ALBUMEN, shine, line=2.5, depth=3, ink=k.shade(ALBUMEN, 0.3))
+    return k.put(0, 8, k.faded(0.9, white)), k.put(0, 2, k.shadow(0, 6, 24, 12, 0.25)), yolk(26)
 
 
 @k.picture(FOLDER + "egg1.png", EGG_SIZE)
@@ -108,11 +111,29 @@ def whisk():
 
 
 def swirls(colour, count, width, seed):
+    """The wavering streaks that the whisk leaves."""
     rng = random.Random(seed)
     for share in k.spread(0.25, 0.88, count):
-        start = rng.uniform(0, 360)
-        outline = k.arc(0, 0, 132 * share, 62 * share, start, start + rng.uniform(130, 220))
-        yield k.stroke(outline, colour, width * rng.uniform(0.7, 1.2), 0.85)
+        start, sweep, wave = rng.uniform(0, 360), rng.uniform(130, 220), rng.uniform(0, 6)
+        points = [
+            k.polar(start + sweep * t, 132 * share * (1 + 0.1 * math.sin(wave + 10 * t)), 62 * share)
+            for t in k.spread(0, 1, 10)
+        ]
+        yield k.stroke(k.curve(points), colour, width * rng.uniform(0.7, 1.2), 0.85)
+
+
+def foam(beaten):
+    """Froth that gathers at the rim as the eggs are beaten, the finest bubbles on top."""
+    rng = random.Random(7)
+    count = int(46 * beaten)
+    for angle in range(190, 340, 30):
+        yield k.put(*k.polar(angle, 112, 52), k.glow(0, 0, 34, 11, "#FFF4C8", 0.8 * beaten), turn=angle - 270)
+    for i in range(count):
+        angle = rng.uniform(0, 360)
+        share = rng.uniform(0.78, 0.96) if i % 3 else rng.uniform(0.2, 0.75)
+        yield k.put(
+            *k.polar(angle, 136 * share, 64 * share), k.bubble(rng.uniform(2.5, 7) * (0.6 + beaten / 2), k.GOLD)
+        )
 
 
 def mixture(beaten):
@@ -123,16 +144,12 @@ def mixture(beaten):
         for x, y in ((-62, 4), (6, -18), (54, 16))
         if beaten < 0.7
     ]
-    froth = [
-        k.put(*k.polar(angle * 47, 120 - angle % 4 * 7, 54 - angle % 3 * 5), k.bubble(4 + angle % 3 * 2, k.GOLD))
-        for angle in range(int(30 * beaten))
-    ]
     surface = [
         k.surface(colour, 138, 68),
-        swirls(k.mix("#FFAA14", BEATEN, beaten * 0.6), 6, 12 - 8 * beaten, 1),
-        swirls(k.light(colour, 0.6), 4, 5, 2),
+        swirls(k.mix("#FFAA14", BEATEN, beaten * 0.6), 6, 12 - 7 * beaten, 1),
+        swirls(k.light(colour, 0.55), 5, 6, 2),
         lumps,
-        froth,
+        k.faded(0.6 + 0.3 * beaten, foam(beaten)),
     ]
     return k.put(0, RIM + MIXTURE_RISE, MIXING_BOWL.inside(k.put(0, 16, surface)))
 

@@ -32,6 +32,30 @@ class Rice:
             self.length * 1.15, self.width * 1.25, lambda colour: k.mix(k.light(colour, 0.16), tint, amount)
         )
 
+    def steamed(self):
+        """A grain fresh from the cooker: swollen, soft-ended and glossy, paler than when raw."""
+        length, width = self.length * 1.05, self.width * 1.6
+
+        outline = k.rect(-length / 2, -width / 2, length, width, width / 2)
+        shine = f"M{-length * 0.24:.1f} {-width * 0.18:.1f}h{length * 0.4:.1f}"
+
+        def grain(colour):
+            def piece(rng):
+                return (
+                    k.flat(outline, k.vary(colour, rng, 0.12)),
+                    k.stroke(outline, k.shade(colour, 0.2), 1),
+                    k.gleam(shine, width * 0.3, 0.85),
+                )
+
+            return piece
+
+        plain = [grain(self.steamed_colour)] * (self.fleck_rarity - 1)
+        return k.any_of(*plain, grain(k.light(self.fleck, 0.3)))
+
+    @property
+    def steamed_colour(self):
+        return k.light(self.colour, 0.3)
+
     def count(self, rx, ry):
         """How many raw grains make a heap without gaps on this ellipse."""
         return int(9 * rx * ry / (self.length * self.width))
@@ -40,8 +64,13 @@ class Rice:
         return k.heap(1, self.count(rx, (ry + max(ry, height)) / 2), self.raw(), self.colour, rx, ry, height)
 
     def cooked_heap(self, rx, ry, height=0):
-        count = int(self.count(rx, (ry + max(ry, height)) / 2) * 0.75)
-        return k.heap(2, count, self.cooked(), self.cooked_colour, rx, ry, height)
+        """Fluffy steamed rice, with a soft sheen on top."""
+        count = int(self.count(rx, (ry + max(ry, height)) / 2) * 0.55)
+        rise = max(height - ry, 0) / 2
+        return [
+            k.heap(2, count, self.steamed(), self.steamed_colour, rx, ry, height),
+            k.glow(-rx * 0.2, -ry * 0.25 - rise, rx * 0.55, ry * 0.5, k.WHITE, 0.35),
+        ]
 
 
 # By the number under which the game stores the child's pick.
