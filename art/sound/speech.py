@@ -7,6 +7,8 @@ from pathlib import Path
 
 import numpy as np
 
+from pipeline import cached
+from pipeline.cache import digest
 from sound.dsp import RATE, band, faded
 
 VOICE = "cmu_us_slt_arctic_hts"
@@ -20,6 +22,9 @@ _HEAP_CELLS = 1_000_000
 _LIVELINESS = 1.5
 # In dB: low enough that no speaker clips inside the engine.
 _GAIN = -12
+# A recording is kept in the build's cache under its text, its manner and this file, so that changing one line of the
+# script speaks that line again and not the whole script.
+_METHOD = digest(Path(__file__).read_bytes())
 
 
 @dataclass(frozen=True)
@@ -57,7 +62,8 @@ def _synthesise(text, manner):
 def speak(text, speaker):
     """The text as spoken, with no silence before or after it."""
     manner = ["-fm", speaker.semitones, "-r", speaker.speed, "-a", speaker.throat, "-jf", _LIVELINESS, "-g", _GAIN]
-    recording = np.frombuffer(_synthesise(text, manner), np.int16) / 32768
+    raw = cached(("speech", _METHOD, VOICE, text, manner), lambda: _synthesise(text, manner))
+    recording = np.frombuffer(raw, np.int16) / 32768
     voice = band(_resampled(recording), 110, 14000)
     # The voice is dull as it comes; lifting its consonants carries the words over the music.
     return faded(voice + band(voice, 2000, 9000), rise=0.01)
