@@ -8,9 +8,7 @@ namespace {
 
 bool exists(const Node* node)
 {
-    if (!node)
-        logError("Node must not be null!");
-    return node != nullptr;
+    return expect(node != nullptr, "FDComponentHelper", "Node must not be null!");
 }
 
 } // namespace

@@ -27,10 +27,8 @@ void FDComponentSizeTo::onAttach()
 
 void FDComponentSizeTo::sizeTo(double duration, double distance, int tag)
 {
-    if (!owner() || !stencilSprite_) {
-        logError("owner must not be null!");
+    if (!expect(owner() && stencilSprite_, "FDComponentSizeTo", "owner must not be null!"))
         return;
-    }
     lastTag_ = tag;
     stencilSprite_->run(sequence(moveBy(duration, {0, -distance}), call([self = Ref(this)] { self->onSizeToDone(); })));
 }

@@ -204,6 +204,23 @@ TEST_F(ShortcutTest, AClickFiresOnceAndAMoveReportsItsArrival)
     EXPECT_THAT(takeEvents(), ElementsAre("tapped", "arrived"));
 }
 
+TEST_F(ShortcutTest, ASecondDragToTargetIsRefusedAndNoNodeIsReported)
+{
+    Sprite* prop = addProp(middle);
+    FDComponentHelper::addMoveToComponent(prop, {100, 100}, note("first"));
+    FDComponentHelper::addMoveToComponent(prop, {400, 400}, note("second"));
+    expectError("name not yet taken");
+    drag(middle, {150, 150});
+    wait(0.4);
+    EXPECT_THAT(takeEvents(), ElementsAre("first"));
+
+    EXPECT_EQ(FDComponentHelper::addClickComponent(nullptr, note("tapped")), nullptr);
+    EXPECT_EQ(FDComponentHelper::addMoveToComponent(nullptr, {}, note("arrived")), nullptr);
+    expectError("* FDComponentHelper: Node must not be null! *", 2);
+    make<FDComponentSizeTo>()->sizeTo(1, 10);
+    expectError("* FDComponentSizeTo: owner must not be null! *");
+}
+
 } // namespace
 
 } // namespace lantern
