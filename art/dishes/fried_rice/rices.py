@@ -14,10 +14,6 @@ class Rice:
     fleck: str
     fleck_rarity: int
 
-    @property
-    def cooked_colour(self):
-        return k.light(self.colour, 0.16)
-
     def _grains(self, length, width, tone):
         plain = [k.grain(tone(self.colour), length, width)] * (self.fleck_rarity - 1)
         return k.any_of(*plain, k.grain(tone(self.fleck), length, width))
@@ -26,31 +22,26 @@ class Rice:
         """A piece for kit.food."""
         return self._grains(self.length, self.width, lambda colour: colour)
 
-    def cooked(self, tint=k.WHITE, amount=0):
-        """A plumper and paler piece, which oil or soy sauce may have tinted."""
-        return self._grains(
-            self.length * 1.15, self.width * 1.25, lambda colour: k.mix(k.light(colour, 0.16), tint, amount)
-        )
-
-    def steamed(self):
-        """A grain fresh from the cooker: swollen, soft-ended and glossy, paler than when raw."""
+    def steamed(self, tint=k.WHITE, amount=0):
+        """A grain fresh from the cooker: swollen, soft-ended and glossy, paler than when raw. Oil or soy sauce may
+        have tinted it since."""
         length, width = self.length * 1.05, self.width * 1.6
 
-        outline = k.rect(-length / 2, -width / 2, length, width, width / 2)
-        shine = f"M{-length * 0.24:.1f} {-width * 0.18:.1f}h{length * 0.4:.1f}"
+        outline = k.ellipse(0, 0, length / 2, width / 2)
+        shine = f"M{-length * 0.2:.1f} {-width * 0.2:.1f}h{length * 0.22:.1f}"
 
         def grain(colour):
             def piece(rng):
                 return (
                     k.flat(outline, k.vary(colour, rng, 0.12)),
                     k.stroke(outline, k.shade(colour, 0.2), 1),
-                    k.gleam(shine, width * 0.3, 0.85),
+                    k.gleam(shine, width * 0.22, 0.55),
                 )
 
             return piece
 
-        plain = [grain(self.steamed_colour)] * (self.fleck_rarity - 1)
-        return k.any_of(*plain, grain(k.light(self.fleck, 0.3)))
+        plain = [grain(k.mix(self.steamed_colour, tint, amount))] * (self.fleck_rarity - 1)
+        return k.any_of(*plain, grain(k.mix(k.light(self.fleck, 0.3), tint, amount)))
 
     @property
     def steamed_colour(self):

@@ -22,10 +22,10 @@ def rice_heap(number, stage):
     rice, (amount, sauce, toasted) = RICES[number], stage
     radius = HEAP_RADIUS - 15
     tint = k.mix(FRIED_COLOURS[number], "#9A4A14", sauce)
-    colour = k.mix(rice.cooked_colour, tint, amount)
-    browned = k.grain(k.mix(k.shade(colour, 0.1), "#F5A02A", 0.45), rice.length * 1.15, rice.width * 1.25)
+    colour = k.mix(rice.steamed_colour, tint, amount)
+    browned = k.grain(k.mix(k.shade(colour, 0.1), "#F5A02A", 0.45), rice.length * 1.05, rice.width * 1.5)
     return [
-        k.heap(2, int(rice.count(radius, radius) * 0.9), rice.cooked(tint, amount), colour, radius),
+        k.heap(2, int(rice.count(radius, radius) * 0.62), rice.steamed(tint, amount), colour, radius),
         k.scatter(3, toasted, browned, radius - 18, jitter=0.45),
         k.glow(0, 0, radius * 0.8, radius * 0.8, k.light(colour, 0.6), 0.16),
         k.scatter(4, toasted // 2, k.speck(k.WHITE, 1.7), radius - 24, jitter=0.7),
