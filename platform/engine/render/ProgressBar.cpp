@@ -1,7 +1,5 @@
 #include "engine/render/ProgressBar.h"
 
-#include "engine/action/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -32,17 +30,6 @@ void ProgressBar::draw(Renderer& renderer, const DrawState& state)
     const Size size = texture()->size();
     const Rect filled{{}, {size.width * percent_ / full, size.height}};
     renderer.drawPicture(*texture(), filled, filled, state);
-}
-
-Action progressTo(double duration, double percent)
-{
-    return tween(duration, [percent](Node& node) -> Change {
-        auto* bar = dynamic_cast<ProgressBar*>(&node);
-        if (!expect(bar != nullptr, "ProgressBar", "only a progress bar can progress"))
-            return [](double) {};
-        return
-            [bar, from = bar->percent(), percent](double fraction) { bar->setPercent(blend(from, percent, fraction)); };
-    });
 }
 
 } // namespace lantern

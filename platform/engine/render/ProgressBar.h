@@ -20,7 +20,4 @@ private:
     double percent_ = 0;
 };
 
-/// Takes a ProgressBar from where it stands to this percentage.
-Action progressTo(double duration, double percent);
-
 } // namespace lantern
