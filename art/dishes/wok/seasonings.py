@@ -51,9 +51,11 @@ def soy_stream():
 
 @k.picture(FOLDER + "soy2.png", (150, 130))
 def soy_on_food():
-    drizzle = k.curve([(-44, 26), (-36, -22), (-20, -24), (-16, 32), (2, 30), (6, -32), (24, -32), (28, 20), (46, -16)])
-    drops = [k.ball(x, y, r, k.SOY, line=1.2) for x, y, r in ((54, -32, 5), (-52, 40, 4), (-8, -44, 3.5))]
-    return k.glow(0, 0, 72, 62, "#8F4516", 0.75), k.faded(0.92, k.tube(drizzle, k.SOY, 9, 1.2), drops)
+    """Soy sauce poured round in a loop, as a cook does, soaking into the food where it fell."""
+    loop = k.curve(k.polar(40 + 400 * t, 50 * (0.45 + 0.55 * t), 38 * (0.45 + 0.55 * t)) for t in k.spread(0, 1, 24))
+    drops = [k.ball(x, y, r, k.SOY, line=1.2) for x, y, r in ((58, -30, 5), (-58, 34, 4), (-4, -50, 3.5), (30, 46, 3))]
+    soaked = k.glow(0, 0, 70, 56, "#8F4516", 0.6), k.glow(0, 0, 40, 30, "#7A3A12", 0.35)
+    return soaked, k.faded(0.92, k.tube(loop, k.SOY, 8, 1.2)), drops
 
 
 @k.picture(FOLDER + "pepper.png", (110, 176))
