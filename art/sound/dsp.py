@@ -81,9 +81,10 @@ def contour(seconds, *values):
     return np.interp(clock(seconds), np.linspace(0, seconds, len(values)), values)
 
 
-def swell(seconds, peak=0.5):
-    """From silence smoothly up and back, loudest at the given fraction of its length."""
-    return np.sin(np.interp(clock(seconds), [0, peak * seconds, seconds], [0, np.pi / 2, np.pi])) ** 2
+def swell(seconds, peak=0.5, floor=0.0):
+    """From the floor, silence unless given, smoothly up and back, loudest at the given fraction of its length."""
+    rise_and_fall = np.sin(np.interp(clock(seconds), [0, peak * seconds, seconds], [0, np.pi / 2, np.pi])) ** 2
+    return floor + (1 - floor) * rise_and_fall
 
 
 def strokes(seconds, count, floor=0.0):

@@ -95,6 +95,16 @@ float largestStep(std::span<const float> wave)
     return largest;
 }
 
+/// In dB; near -120 for silence.
+double loudness(std::span<const float> wave)
+{
+    double power = 0;
+    for (const float value : wave) {
+        power += value * value;
+    }
+    return 10 * std::log10(power / static_cast<double>(wave.size()) + 1e-12);
+}
+
 class SoundtrackTest : public testing::Test {
 protected:
     /// 5 ms.
@@ -113,6 +123,18 @@ protected:
                 EXPECT_TRUE(byName.emplace(entry.path().stem(), entry.path()).second) << "twice: " << entry.path();
             }
         }
+    }
+
+    std::set<fs::path> loops() const
+    {
+        std::set<fs::path> files;
+        for (const char* key : loopedKeys) {
+            files.insert(byKey.at(key));
+        }
+        for (const char* name : loopedByName) {
+            files.insert(byName.at(name));
+        }
+        return files;
     }
 
     std::map<std::string, fs::path> byKey;
@@ -142,20 +164,33 @@ TEST_F(SoundtrackTest, EveryFileDecodesAndIsNeitherSilentNorClipped)
 
 TEST_F(SoundtrackTest, NoLoopJumpsAtItsSeam)
 {
-    std::set<fs::path> loops;
-    for (const char* key : loopedKeys) {
-        loops.insert(byKey.at(key));
-    }
-    for (const char* name : loopedByName) {
-        loops.insert(byName.at(name));
-    }
-    for (const fs::path& file : loops) {
+    for (const fs::path& file : loops()) {
         const std::vector<float> wave = waveOf(file);
         ASSERT_GT(wave.size(), besideSeam) << file;
         const std::span all(wave);
         const float ordinaryStep = std::max(largestStep(all.first(besideSeam)), largestStep(all.last(besideSeam)));
         constexpr float inaudible = 0.0005F;
         EXPECT_LE(std::abs(wave.front() - wave.back()), std::max(ordinaryStep, inaudible)) << file;
+    }
+}
+
+// A sound that dies away and starts afresh at its seam is heard to stop and start again, each time round.
+TEST_F(SoundtrackTest, NoLoopGetsLouderOrQuieterAtItsSeamThanItDoesWithin)
+{
+    constexpr std::size_t window = Samples::rate / 50;
+    constexpr double allowance = 3;
+    for (const fs::path& file : loops()) {
+        const std::vector<float> wave = waveOf(file);
+        ASSERT_GT(wave.size(), 2 * window) << file;
+        const std::span all(wave);
+        double largestChange = 0;
+        for (std::size_t end = 2 * window; end <= wave.size(); end += window / 4) {
+            const double change =
+                loudness(all.subspan(end - window, window)) - loudness(all.subspan(end - 2 * window, window));
+            largestChange = std::max(largestChange, std::abs(change));
+        }
+        const double atSeam = loudness(all.first(window)) - loudness(all.last(window));
+        EXPECT_LE(std::abs(atSeam), largestChange + allowance) << file;
     }
 }
 

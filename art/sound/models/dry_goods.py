@@ -34,11 +34,15 @@ def scoop_cooked_rice(rng):
     return together((0, 0.9 * thud(rng, 190)), (0, 0.4 * (sticky + noise(rng, 0.35, 300, 1500)) * swell(0.35, 0.3)))
 
 
+# A loop that also plays once swells from and sinks back to this: quiet enough to end on, never a gap in the loop.
+_MURMUR = 0.15
+
+
 def tumble_soft_food(rng):
-    """Loop: clumps of rice or noodles dropping into something hot. It dies away, so it can also play once."""
+    """Loop: clumps of rice or noodles dropping into something hot. It sinks to a murmur, so it can also play once."""
     seconds = 0.9
     clumps = scatter(rng, seconds, 22, lambda: thud(rng, pitch_between(rng, 170, 340), 0.09))
-    return (clumps + 0.5 * crackle(rng, seconds, 1400, 2000, 8500)) * swell(seconds, peak=0.15)
+    return (clumps + 0.5 * crackle(rng, seconds, 1400, 2000, 8500)) * swell(seconds, peak=0.15, floor=_MURMUR)
 
 
 def tumble_pieces(rng):
@@ -55,10 +59,10 @@ def drop_food(rng):
 
 
 def pour_flour(rng):
-    """Loop: a soft sigh with no grain in it. It dies away, so it can also play once."""
+    """Loop: a soft sigh with no grain in it. It sinks to a murmur, so it can also play once."""
     seconds = 0.9
     powder = noise(rng, seconds, 350, 2200) + 0.25 * noise(rng, seconds, 2500, 6000)
-    return powder * flutter(rng, seconds, 14, 0.15) * swell(seconds, peak=0.3)
+    return powder * flutter(rng, seconds, 14, 0.15) * swell(seconds, peak=0.3, floor=_MURMUR)
 
 
 def pour_sugar(rng):
