@@ -8,6 +8,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
 #include "engine/render/Typesetter.h"
+#include "food_module/services/FDConfigManager.h"
 #include "support/GameTest.h"
 
 namespace lantern {
@@ -59,6 +60,14 @@ TEST_F(BuiltAssetsTest, EveryFontSetsText)
     for (const std::string& file : builtAssets({".ttf"}))
         EXPECT_TRUE(hasInk(typesetText("Rice 炒饭", {.fontFile = file, .fallbackFontFile = file, .fontSize = 30})))
             << file;
+}
+
+TEST_F(BuiltAssetsTest, TheTuningLeavesTimeForTheSceneFadeAndForTheMixer)
+{
+    // A new scene's props must arrive after the 0.5 s fade, when the old scene's destructor has stopped every loop and
+    // switched the tilt off. The electric mixer's goal is the interval less 3 s.
+    EXPECT_GT(tuning().getMoveDuration(), 0.5);
+    EXPECT_GT(tuning().getMixTimeInterval(), 3);
 }
 
 } // namespace
