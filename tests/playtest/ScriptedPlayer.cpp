@@ -23,6 +23,11 @@ constexpr double stillDistance = 0.05;
 /// What never stands still is taken on the move after this long.
 constexpr double patienceForStillness = 2.5;
 constexpr int mostStepsInARow = 40;
+constexpr double patienceForAStep = 300;
+
+struct Interruption {
+    std::string reason;
+};
 
 } // namespace
 
@@ -91,7 +96,7 @@ void ScriptedPlayer::shot(const std::string& caption)
 void ScriptedPlayer::waitFor(const std::string& what, const Condition& condition, double patience)
 {
     if (!waitUntil(condition, patience))
-        fail(fmt::format("waited {} s in vain for {}", patience, what));
+        giveUp(fmt::format("waited {} s in vain for {}", patience, what));
 }
 
 Node& ScriptedPlayer::waitFor(const Query& query, double patience)
@@ -133,7 +138,7 @@ void ScriptedPlayer::waitUntilStill(const Node& node)
 void ScriptedPlayer::tap(const Query& query)
 {
     const Ref<Node> node = &waitFor(query);
-    watchdog_.overlook(node);
+    const Watchdog::Hold hold(watchdog_, node);
     waitUntilStill(*node);
     note("tap " + describe(*node));
     tap(query.grip(*node));
@@ -148,7 +153,7 @@ bool ScriptedPlayer::play(const Rule& rule, int turn)
 {
     const std::vector<Node*> candidates = rule.subject.all();
     Ref<Node> node = candidates[turn % candidates.size()];
-    watchdog_.overlook(node);
+    const Watchdog::Hold hold(watchdog_, node);
     waitUntilStill(*node);
     if (director().isChangingScene() || !rule.subject.accepts(*node) || !Follower::applies(rule))
         return false;
@@ -159,7 +164,7 @@ bool ScriptedPlayer::play(const Rule& rule, int turn)
     const std::string caption = rule.verb + " " + subject.substr(0, subject.find(".png"));
     midShotCaption_ = caption;
     framesUntilMidShot_ = photographed ? static_cast<int>(rule.middle * framesPerSecond) : 0;
-    rule.gesture(*this, *node, rule.subject.grip(*node));
+    std::ignore = attempt([&] { rule.gesture(*this, *node, rule.subject.grip(*node)); });
     node = nullptr;
     framesUntilMidShot_ = 0;
     letGoOfEverything();
@@ -247,10 +252,11 @@ void ScriptedPlayer::playStep(Style style)
     sceneOfStep_ = director().runningScene();
     if (!waitUntil([this] { return hasLeftStep(); }, openingSeconds)) {
         shot("opening");
-        step.play(*this, style);
+        playInterruptibly([&] { step.play(*this, style); });
     }
-    follow({});
+    playInterruptibly([this] { follow({}); });
     sceneOfStep_.reset();
+    interrupted_ = false;
 }
 
 void ScriptedPlayer::playUntil(const std::string& name, Style style)
@@ -263,10 +269,39 @@ void ScriptedPlayer::playUntil(const std::string& name, Style style)
     fail(fmt::format("{} steps have not led to {}", mostStepsInARow, name));
 }
 
+bool ScriptedPlayer::attempt(const Callback<>& play)
+{
+    try {
+        play();
+        return true;
+    } catch (const Interruption& interruption) {
+        note("interrupted: " + interruption.reason);
+    }
+    letGoOfEverything();
+    return false;
+}
+
+void ScriptedPlayer::playInterruptibly(const Callback<>& play)
+{
+    const double deadline = secondsPlayed() + patienceForAStep;
+    while (!attempt(play) && !hasLeftStep()) {
+        if (secondsPlayed() > deadline)
+            fail(fmt::format("the step is not finished after {} s of interruptions", patienceForAStep));
+        wait(secondsBetweenGestures);
+    }
+}
+
 void ScriptedPlayer::check(bool holds, const std::string& claim)
 {
     if (!holds)
-        fail("it is not true that " + claim);
+        giveUp("it is not true that " + claim);
+}
+
+void ScriptedPlayer::giveUp(const std::string& reason)
+{
+    if (interrupted_)
+        throw Interruption{reason};
+    fail(reason);
 }
 
 void ScriptedPlayer::fail(const std::string& reason)
@@ -279,6 +314,8 @@ void ScriptedPlayer::fail(const std::string& reason)
     if (const Scene* scene = director().runningScene())
         fmt::print("On the screen:\n{}", describeTree(*scene));
     fmt::print("FAILED in {} after {:.1f} s: {}\nscreenshot: {}\n", screenName(), secondsPlayed(), reason, path);
+    if (!replay_.empty())
+        fmt::print("replay: {}\n", replay_);
     std::fflush(stdout);
     sandbox_.removeFolder();
     std::_Exit(EXIT_FAILURE);

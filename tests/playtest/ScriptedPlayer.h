@@ -85,6 +85,11 @@ public:
     /// Ends the run unless the claim holds.
     void check(bool holds, const std::string& claim);
     [[noreturn]] void fail(const std::string& reason);
+    /// The command that a failure prints, to repeat what led to it.
+    void setReplay(std::string command) { replay_ = std::move(command); }
+    /// Someone else plays too. Until the step is over, a wait or a claim that fails gives up the gesture or script
+    /// under way, not the run: the step is followed on from wherever it now is, and must still be finished.
+    void interrupt() { interrupted_ = true; }
 
 private:
     friend class Follower;
@@ -99,6 +104,12 @@ private:
     bool play(const Rule& rule, int turn);
     void letGoOfEverything();
     bool hasLeftStep() const;
+    /// False if an interruption has broken it off.
+    bool attempt(const Callback<>& play);
+    /// Plays again, from the state it is in, what an interruption has broken off, unless the step has been left.
+    void playInterruptibly(const Callback<>& play);
+    /// Fails the run, or only the gesture if it has been interrupted.
+    [[noreturn]] void giveUp(const std::string& reason);
 
     RunSettings settings_;
     Sandbox sandbox_;
@@ -110,6 +121,8 @@ private:
     std::optional<Weak<Scene>> sceneOfStep_;
     int framesUntilMidShot_ = 0;
     std::string midShotCaption_;
+    std::string replay_;
+    bool interrupted_ = false;
 };
 
 } // namespace lantern

@@ -65,7 +65,10 @@ void Watchdog::checkLoops() const
 void Watchdog::checkNodes() const
 {
     for (const auto& [address, node] : nodesOfScene_) {
-        if (node && node.get() != inHand_.get() && !node->isRunning() && !node->parent())
+        const Node* alive = node.get();
+        const bool isHeld =
+            std::ranges::any_of(inHand_, [alive](const Weak<Node>& held) { return held.get() == alive; });
+        if (node && !isHeld && !node->isRunning() && !node->parent())
             logError("{} has gone, but something still holds its {}", screenName_, describe(*node));
     }
 }
@@ -76,7 +79,7 @@ void Watchdog::shutDownAndCheck()
     textures().dropUnused();
     for (const std::string& loop : audio().soundingLoops())
         logError("the loop \"{}\" still sounds after the last scene has gone", loop);
-    inHand_ = nullptr;
+    inHand_.clear();
     checkNodes();
     if (const int leaked = Object::liveCount() - objectsAtStart_; leaked > 0)
         logError("{} objects outlive the last scene: does a closure hold a Ref to its own owner?", leaked);

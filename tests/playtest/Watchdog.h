@@ -13,8 +13,19 @@ public:
     explicit Watchdog(const Sandbox& sandbox) : sandbox_(sandbox) {}
 
     void afterFrame();
-    /// The node that the player has in its hand, and so keeps alive, is no leak.
-    void overlook(Node* node) { inHand_ = node; }
+    /// While it lasts, the node that the player has in its hand, and so keeps alive, is no leak. A gesture may hold
+    /// one thing while it taps another.
+    class Hold {
+    public:
+        Hold(Watchdog& watchdog, Node* node) : watchdog_(watchdog) { watchdog_.inHand_.emplace_back(node); }
+        ~Hold() { watchdog_.inHand_.pop_back(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Watchdog& watchdog_;
+    };
+
     /// Ends the game, after which nothing may sound and no object may be left.
     void shutDownAndCheck();
 
@@ -26,7 +37,7 @@ private:
     const Sandbox& sandbox_;
     const int objectsAtStart_ = Object::liveCount();
 
-    Weak<Node> inHand_;
+    std::vector<Weak<Node>> inHand_;
     Weak<Scene> scene_;
     std::string screenName_;
     int framesInScene_ = 0;

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/mash/Masher.h"
 
 #include <CLI/CLI.hpp>
 
@@ -43,6 +44,7 @@ int playtest(int argc, char** argv)
 {
     RunSettings settings;
     BenchSettings benchSettings;
+    MashSettings mashSettings;
     std::string size = "640x960";
     std::string tourName;
     std::vector<std::string> stepNames;
@@ -55,7 +57,13 @@ int playtest(int argc, char** argv)
     CLI::App* step = line.add_subcommand("step", "Open a scene directly and play it; or several, one after the other");
     step->add_option("CLASS", stepNames)->required()->check(CLI::IsMember(namesOfAll<Step>()));
     step->add_flag("--second", second, "Play in the style of the second round");
-    for (CLI::App* command : {tour, step}) {
+    CLI::App* mashing = line.add_subcommand("mash", "Open each scene in turn and mash it, as a small child would");
+    mashing->add_option("--events", mashSettings.events, "So many touches, keys and shakes in all")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    mashing->add_option("--scene", mashSettings.firstScene, "Begin with this scene of the developer's menu")
+        ->check(CLI::IsMember(mashedScenes()));
+    for (CLI::App* command : {tour, step, mashing}) {
         command->add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
         command->add_option("--shots", settings.shotsFolder, "Save numbered screenshots here")->type_name("DIR");
         command->add_option("--sheet", settings.sheetFile, "Save them reduced, on contact sheets")->type_name("FILE");
@@ -71,6 +79,13 @@ int playtest(int argc, char** argv)
     if (benching->parsed())
         return runBench(benchSettings) ? EXIT_SUCCESS : EXIT_FAILURE;
     settings.size = Surface::sizeFromOption(size);
+    if (mashing->parsed()) {
+        mashSettings.seed = settings.seed;
+        if (size != "640x960")
+            mashSettings.otherOptions = " --size " + size;
+        const auto play = [&](ScriptedPlayer& player) { mash(player, mashSettings); };
+        return run(settings, {}, play) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     const auto playSteps = [&](ScriptedPlayer& player) {
         for (const std::string& name : stepNames) {

@@ -57,6 +57,7 @@ public:
     // The device
     /// Leans it by this many g, positive to the right, and keeps it so: each frame brings a reading. 0 is level.
     void tilt(double x) { lean_ = x; }
+    double lean() const { return lean_; }
     void shake(double seconds = 1);
     void pressBack();
     /// Through the application object if there is one, and else by stopping and starting the director.

@@ -130,8 +130,11 @@ void cookAndCheckPicture(ScriptedPlayer& player, const Dish& dish, const std::ve
     };
     player.followUntil(keepLooking, rules);
 
-    const auto saved = Image::load(files().writablePath(dish.savedPicture));
-    player.check(saved && !toppings.empty(), "the dish was saved, with something poured on it");
+    // A child may have left for home before the dish was done.
+    const std::string path = files().writablePath(dish.savedPicture);
+    player.check(files().exists(path) && !toppings.empty(), "the dish was saved, with something poured on it");
+    const auto saved = Image::load(path);
+    player.check(saved.has_value(), "the saved dish can be read");
     checkPicture(player, *saved, toppings);
 }
 
