@@ -50,6 +50,13 @@ void FDComponentTouchMoveToPosition::onTouchEnd(const Touch& touch)
     FDComponentTouchMove::onTouchEnd(touch);
 }
 
+void FDComponentTouchMoveToPosition::onTouchCancel(const Touch& touch)
+{
+    if (isActive() && !onMoveCancelled && allows(canMoveBack) && owner())
+        glideHome();
+    FDComponentTouchMove::onTouchCancel(touch);
+}
+
 void FDComponentTouchMoveToPosition::glideToTarget()
 {
     setEnabled(false);

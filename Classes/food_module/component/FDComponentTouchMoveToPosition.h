@@ -1,6 +1,9 @@
 // A drag whose release decides between the target and home. Dropped near the target, the owner glides onto it and the
 // component switches itself off; dropped elsewhere, it glides back to where the drag began and cannot be picked up
 // until it is there. `onMoveEnded` fires at every release but the one that starts the glide onto the target.
+//
+// A cancelled touch, which the phone sends when it takes the screen away, glides home too, unless the user answers
+// `onMoveCancelled` itself: left where the finger was, the owner could lie out of reach under the menu's buttons.
 #pragma once
 
 #include "engine/action/Action.h"
@@ -37,6 +40,7 @@ public:
 protected:
     bool onTouchBegin(const Touch& touch) override;
     void onTouchEnd(const Touch& touch) override;
+    void onTouchCancel(const Touch& touch) override;
 
 private:
     void glideToTarget();

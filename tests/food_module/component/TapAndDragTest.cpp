@@ -141,7 +141,7 @@ TEST_F(DragToTargetTest, TakesTheTargetInWorldSpace)
     EXPECT_THAT(prop->worldPosition(), isNear(target));
 }
 
-TEST_F(DragToTargetTest, AVetoOrACancelLeavesThePropWhereItIs)
+TEST_F(DragToTargetTest, AVetoLeavesThePropWhereItIsAfterALiftOrACancel)
 {
     move->canMoveBack = move->canSnapToTarget = [] { return false; };
     drag(home, {200, 200});
@@ -153,6 +153,25 @@ TEST_F(DragToTargetTest, AVetoOrACancelLeavesThePropWhereItIs)
     wait(0.5);
     EXPECT_THAT(prop->position(), isNear({490, 790}));
     EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "began", "ended", "began"));
+}
+
+TEST_F(DragToTargetTest, ACancelledDragGoesHomeUnlessItsUserPutsItBackItself)
+{
+    // Left in the corner, it would lie under the home button.
+    press(home);
+    slideTo({20, 940});
+    cancel();
+    wait(0.4);
+    EXPECT_THAT(prop->position(), isNear(home));
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "back"));
+
+    move->onMoveCancelled = note("cancelled");
+    press(home);
+    slideTo({20, 940});
+    cancel();
+    wait(0.4);
+    EXPECT_THAT(prop->position(), isNear({20, 940}));
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "cancelled"));
 }
 
 TEST_F(DragToTargetTest, AWholeHandDragsOnceAndAtItsOwnSpeed)
