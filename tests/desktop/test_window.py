@@ -1,6 +1,7 @@
 """Tests of the desktop shell: its failures, and the real window on a virtual display."""
 
 import subprocess
+import time
 import unittest
 
 from harness import BUILD, HOME_SCREEN, PATIENCE, ProgramTest, environment
@@ -32,11 +33,22 @@ class Window:
         self.xdotool("windowsize", self.id, *size)
         self.size = size
 
-    def click(self, point):
+    def on_screen(self, point):
         width, height = self.size
         scale = height / 960
-        x, y = width / 2 + (point[0] - 320) * scale, height - point[1] * scale
-        self.xdotool("mousemove", round(x), round(y), "click", 1)
+        return round(width / 2 + (point[0] - 320) * scale), round(height - point[1] * scale)
+
+    def click(self, point):
+        self.xdotool("mousemove", *self.on_screen(point), "click", 1)
+
+    def drag(self, start, end, steps=20):
+        """Held still before the lift, so that nothing coasts on."""
+        self.xdotool("mousemove", *self.on_screen(start), "mousedown", 1)
+        for step in range(1, steps + 1):
+            fraction = step / steps
+            self.xdotool("mousemove", *self.on_screen([a + (b - a) * fraction for a, b in zip(start, end)]))
+        time.sleep(0.6)
+        self.xdotool("mouseup", 1)
 
     def go_back(self):
         self.xdotool("key", "Escape")
@@ -107,6 +119,19 @@ class ShellTest(ProgramTest):
                 self.wait_until(lambda: window.picture_box() == box, f"the picture to fill {box}")
                 self.game.terminate()
                 self.game.wait(PATIENCE)
+
+    def test_holding_an_arrow_key_tilts_the_game(self):
+        display = self.start_display("1024x600")
+        self.start_game(GAME, "--scene-menu", env=environment(DISPLAY=display))
+        self.wait_for_line("The first frame is drawn")
+        window = Window(display)
+        # Four rows of 80 points up, which brings the fifteenth row to 120 points from the bottom. It boils the
+        # noodles' water, which is poured by tilting the cup to the left.
+        window.drag((320, 250), (320, 570))
+        self.wait_for_line("Bottle in.mp3", meanwhile=lambda: window.click((320, 120)))
+        window.xdotool("keydown", "Left")
+        self.wait_for_line("Pour water.mp3")
+        window.xdotool("keyup", "Left")
 
 
 if __name__ == "__main__":
