@@ -43,11 +43,13 @@ const std::vector<std::string> menuScenes = {
 /// What a sanitizer's report ends with, for it stops the program before any other word.
 std::string lastWords;
 
+#if defined(__SANITIZE_ADDRESS__)
 void sayLastWords()
 {
     std::fputs(lastWords.c_str(), stdout);
     std::fflush(stdout);
 }
+#endif
 
 enum class Act { tap, press, aimedPress, move, wildDrag, carry, lift, cancel, palm, back, tilt, shake, leave };
 
