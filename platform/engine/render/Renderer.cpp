@@ -5,10 +5,22 @@
 #include "engine/render/Stage.h"
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace lantern {
 namespace {
+
+/// The driver keeps each picture in a large block of memory of its own, and so does each decoded sound. By default the
+/// allocator raises the size that it takes from the system directly whenever such a block is freed, and serves the
+/// next ones from the heap, which then only grows as scenes come and go. A fixed size keeps them apart, so that every
+/// one of them is given back when it is freed.
+void giveLargeBlocksBack()
+{
+    constexpr int largeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
 
 Viewport pixelForPoint(Size size)
 {
@@ -64,8 +76,10 @@ Renderer::~Renderer() = default;
 
 bool Renderer::start()
 {
-    if (!isStarted())
+    if (!isStarted()) {
+        giveLargeBlocksBack();
         state_->batch = GlBatch::create();
+    }
     return isStarted();
 }
 
