@@ -5,6 +5,7 @@ from dishes.wok.cookware import FOLDER
 
 JUG_SIZE = (190, 260)
 TIPPED = 70
+AMBER = "#FFB126"
 RIPPLES = (46, 150), (58, 330), (92, 40), (104, 220)
 # The stream hangs from (28, -130), so the lip reaches just past that point.
 JUG = (
@@ -56,16 +57,25 @@ for frame in range(3):
 
 @k.picture(FOLDER + "pot2_oil1.png", (390, 390))
 def pool():
-    """Thin, so that the iron shows through, and a little wider than the food."""
+    """A thin sheen on the iron, a little wider than the food: the iron shows through, warmed, with the light on it."""
     outline = k.blob(7, 172, 172, 0.06, 22)
-    film = k.radial((0, "#FFD040", 0.9), (0.55, "#FFB422", 0.78), (0.86, "#FFA81A", 0.76), (1, "#FFD23C", 0.95))
-    beads = [(20, 185, 5), (27, 183, 3), (130, 184, 4), (214, 183, 5), (300, 184, 4), (306, 186, 2.5)]
+    film = k.radial((0, AMBER, 0.2), (0.7, AMBER, 0.26), (0.93, AMBER, 0.4), (1, k.OIL, 0.6))
+    beads = [(20, 185, 4), (27, 183, 2.5), (130, 184, 3.5), (214, 183, 4), (300, 184, 3.5), (306, 186, 2)]
     return [
-        k.solid(outline, k.OIL, finish=film, line=3, depth=0, ink="#FFDB5C"),
-        [k.stroke(k.arc(0, 0, r, r, a, a + 110), k.light(k.OIL, 0.5), 4, 0.45) for r, a in RIPPLES],
-        [k.put(x, y, k.sparkle(size)) for x, y, size in ((-62, -118, 15), (104, 84, 11), (-96, 64, 8))],
-        k.gleam(k.arc(0, 0, 140, 140, 198, 240), 10, 0.6),
-        k.gleam(k.arc(0, 0, 140, 140, 248, 252), 10, 0.6),
-        k.gleam(k.arc(0, 0, 146, 146, 20, 60), 5, 0.4),
-        [k.ball(*k.polar(angle, reach), size, k.OIL, line=1.2) for angle, reach, size in beads],
+        k.flat(outline, film),
+        k.clipped(
+            outline,
+            k.blurred(12, k.gleam(k.arc(0, 0, 118, 118, 195, 255), 40, 0.22)),
+            k.blurred(8, k.stroke(k.arc(0, 0, 160, 160, 20, 110), "#FF9A3A", 22, 0.3)),
+        ),
+        k.stroke(outline, k.light(k.OIL, 0.4), 2.5, 0.6),
+        [k.stroke(k.arc(0, 0, r, r, a, a + 110), k.light(k.OIL, 0.5), 3, 0.22) for r, a in RIPPLES],
+        [k.put(x, y, k.sparkle(size)) for x, y, size in ((-62, -118, 12), (104, 84, 8))],
+        k.gleam(k.arc(0, 0, 140, 140, 198, 240), 7, 0.5),
+        k.gleam(k.arc(0, 0, 140, 140, 246, 251), 7, 0.5),
+        k.gleam(k.arc(0, 0, 150, 150, 20, 60), 4, 0.3),
+        [
+            k.put(*k.polar(angle, reach), k.faded(0.8, k.ball(0, 0, size, k.OIL, line=1)))
+            for angle, reach, size in beads
+        ],
     ]
