@@ -83,7 +83,8 @@ def fan(rng):
 
 
 def on_tray(bundle):
-    return k.put(0, 16, tray()), k.put(0, -8, k.with_shadow(bundle(random.Random(1))))
+    """Low on the tray, so that at (320, 786) the heap stays below the skirting of the kitchen behind."""
+    return k.put(0, 18, tray()), k.put(0, 8, k.with_shadow(bundle(random.Random(1))), scale=0.9)
 
 
 for kind, bundle in enumerate((skein, cake, nest, sheaf, fan)):
