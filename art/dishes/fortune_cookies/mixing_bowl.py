@@ -14,8 +14,16 @@ RIM_HEIGHT = 62
 LEVEL = 0.62
 
 
+# Drawn a little inside the canvas: while the sieve is in, the bowl stands 174 from the left edge of the design area.
+SCALE = 0.92
+
+
 def layer(name, draw, *args):
-    k.picture(FOLDER + name, SIZE, draw, *args, anchor=(0.5, 0.5 + RIM_HEIGHT / SIZE[1]))
+    k.picture(FOLDER + name, SIZE, scaled, draw, *args, anchor=(0.5, 0.5 + RIM_HEIGHT / SIZE[1]))
+
+
+def scaled(draw, *args):
+    return k.put(0, 0, draw(*args), scale=SCALE)
 
 
 def whirl(colour, rx, ry, width, start=0, turns=2.1):
