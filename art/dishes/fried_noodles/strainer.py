@@ -8,6 +8,8 @@ SIZE = 420, 290
 MOUTH = -14, -10
 STRAINER = k.Bowl(336, k.RED, k.GOLD, None, depth=0.43, slant=0.44, lining=k.STEEL)
 BASIN = k.Bowl(410, pattern="fish", depth=0.39, slant=0.43)
+# (x, y, height, phase) of each wisp over the drained noodles: they stay inside the canvas.
+STEAM = (-62, 4, 96, 0.15), (4, -8, 118, 0.55), (66, 8, 88, 0.85)
 
 
 def holes(y, rx, ry, first, last, count):
@@ -28,7 +30,9 @@ def front():
 
 
 def drained(noodle):
-    return STRAINER.inside(k.put(0, 14, noodle.tangle(132, 68, 52)))
+    """Still steaming from the pot."""
+    wisps = [k.put(x, y, k.steam(height, phase, 0.8)) for x, y, height, phase in STEAM]
+    return STRAINER.inside(k.put(0, 14, noodle.tangle(132, 68, 52))), wisps
 
 
 def basin():

@@ -3,6 +3,7 @@
 #include "engine/core/Numbered.h"
 #include "food_module/component/FDComponentAccelerateRotate.h"
 #include "food_module/component/FDComponentRotate.h"
+#include "food_module/component/FDComponentTouchClick.h"
 #include "playtest/steps/common/WokRules.h"
 #include "playtest/tours/DishRounds.h"
 
@@ -64,10 +65,29 @@ int cookNoodles(ScriptedPlayer& player, Style style)
     return kind;
 }
 
+/// Half way through the pour, when both the pot and the strainer show some of the noodles.
+void drainNoodles(ScriptedPlayer& player, int kind, Style style)
+{
+    player.waitForScreen("FDPourNoodle");
+    player.waitFor(picture(noodlesInPotPicture(kind)));
+    const Node& pot = player.waitFor(carrying<FDComponentTouchClick>());
+    if (style == Style::first)
+        player.tap(pot.worldPosition());
+    else
+        player.tilt(-0.9);
+    const Query drained = picture(numbered("griddle_noodle%d.png", kind));
+    player.waitFor("the noodles half poured", [&] {
+        const Node* noodles = drained.first();
+        return noodles && noodles->opacity() > 110;
+    });
+    player.shot("pouring");
+    player.tilt(0);
+    player.playStep(style);
+}
+
 void followNoodlesToWok(ScriptedPlayer& player, int kind, Style style)
 {
-    player.waitFor(picture(noodlesInPotPicture(kind)));
-    player.playUntil("FDFryNoodle", style);
+    drainNoodles(player, kind, style);
     player.followUntil(picture(numbered("griddle_noodle%d.png", kind)), wokRules(style));
     player.wait(1);
     player.shot("strainer");
