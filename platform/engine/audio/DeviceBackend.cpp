@@ -15,7 +15,9 @@ namespace {
 
 constexpr int channelCount = 32;
 constexpr int bufferFrames = 1024;
-constexpr std::size_t decodedBudget = std::size_t{24} << 20;
+/// About seventy seconds of decoded sound. Beyond it the sounds heard longest ago are let go; one that is playing is
+/// kept, whatever its size.
+constexpr std::size_t decodedBudget = std::size_t{12} << 20;
 
 int repeats(bool loop)
 {
