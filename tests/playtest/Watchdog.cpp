@@ -65,10 +65,8 @@ void Watchdog::checkLoops() const
 void Watchdog::checkNodes() const
 {
     for (const auto& [address, node] : nodesOfScene_) {
-        const Node* alive = node.get();
-        const bool isHeld =
-            std::ranges::any_of(inHand_, [alive](const Weak<Node>& held) { return held.get() == alive; });
-        if (node && !isHeld && !node->isRunning() && !node->parent())
+        const auto isThisNode = [&node](const Weak<Node>& held) { return held.get() == node.get(); };
+        if (node && !node->isRunning() && !node->parent() && std::ranges::none_of(inHand_, isThisNode))
             logError("{} has gone, but something still holds its {}", screenName_, describe(*node));
     }
 }
