@@ -21,8 +21,8 @@ public:
     /// Shows or hides the two pictures and leaves the contents.
     void setBowlVisible(bool visible);
 
-    double getAnimationDuration() const { return animationDuration_; }
-    void setAnimationDuration(double seconds) { animationDuration_ = seconds; }
+    virtual double getAnimationDuration() const { return animationDuration_; }
+    virtual void setAnimationDuration(double seconds) { animationDuration_ = seconds; }
 
 private:
     using FDNodeBase::init;

@@ -24,7 +24,8 @@ Ref<FDNodeContentSpoon> FDNodeContentSpoon::create(std::string_view spoonFile)
 bool FDNodeContentSpoon::init(std::string_view spoonFile)
 {
     pourDuration_ = tuning().getPourDuration();
-    mainNode = add(Sprite::create(spoonFile), 1);
+    spoonSprite_ = add(Sprite::create(spoonFile), 1);
+    mainNode = spoonSprite_;
     return true;
 }
 
@@ -51,6 +52,13 @@ void FDNodeContentSpoon::removeContent()
     content_ = nullptr;
 }
 
+void FDNodeContentSpoon::setMoveContentOffset(Vec2 offset)
+{
+    moveContentOffset_ = offset;
+    if (offset != Vec2{})
+        moveContent_ = true;
+}
+
 void FDNodeContentSpoon::readyToScoop(Vec2 target)
 {
     awaitDragTo(target, [this] { scoop(); });
@@ -65,7 +73,7 @@ void FDNodeContentSpoon::readyToPour(Vec2 target)
 void FDNodeContentSpoon::backToOriginalPosition(const Callback<>& done)
 {
     const auto slideContentBack = [this] {
-        if (content_)
+        if (moveContent_ && content_)
             content_->setPosition(content_->position() - moveContentOffset_);
     };
     run(sequence(moveTo(stepSeconds, originalPosition_), call(slideContentBack), call(done)));
@@ -107,8 +115,10 @@ void FDNodeContentSpoon::pour()
 void FDNodeContentSpoon::spillContent()
 {
     endDrag();
-    if (content_)
+    if (content_ && moveContent_)
         content_->run(together(fadeOut(stepSeconds), moveBy(stepSeconds, moveContentOffset_)));
+    else if (content_)
+        content_->run(fadeOut(stepSeconds));
     onPourBegan();
 }
 

@@ -27,8 +27,8 @@ public:
     void setContent(const Ref<Sprite>& content);
     void removeContent();
     Sprite* getContent() const { return content_; }
-    /// How far the load slides while it fades.
-    void setMoveContentOffset(Vec2 offset) { moveContentOffset_ = offset; }
+    /// How far the load slides while it fades. Once an offset has been given the load slides, even by a later zero.
+    void setMoveContentOffset(Vec2 offset);
 
     /// The targets are in world space.
     void readyToScoop(Vec2 target);
@@ -36,10 +36,10 @@ public:
     /// Returns to where the spoon stood when the last pour was prepared.
     void backToOriginalPosition(const Callback<>& done = {});
 
-    double getRotateAngel() const { return rotateAngel_; }
-    void setRotateAngel(double degrees) { rotateAngel_ = degrees; }
-    double getPourDuration() const { return pourDuration_; }
-    void setPourDuration(double seconds) { pourDuration_ = seconds; }
+    virtual double getRotateAngel() const { return rotateAngel_; }
+    virtual void setRotateAngel(double degrees) { rotateAngel_ = degrees; }
+    virtual double getPourDuration() const { return pourDuration_; }
+    virtual void setPourDuration(double seconds) { pourDuration_ = seconds; }
 
 private:
     using FDNodeBase::init;
@@ -52,8 +52,10 @@ private:
 
     double rotateAngel_ = -30;
     double pourDuration_ = 0;
+    Ref<Sprite> spoonSprite_;
     Ref<Sprite> content_;
     Vec2 originalPosition_;
+    bool moveContent_ = false;
     Vec2 moveContentOffset_;
 };
 
