@@ -13,8 +13,8 @@ public:
     static Ref<FDNodeCutObject> create(std::string_view sliceFormat, int first, int last);
     /// A whole picture with a row of identical pieces on it.
     static Ref<FDNodeCutObject> create(std::string_view wholeFile, std::string_view pieceFile, int count);
-    bool init(std::string_view sliceFormat, int first, int last);
-    bool init(std::string_view wholeFile, std::string_view pieceFile, int count);
+    virtual bool init(std::string_view sliceFormat, int first, int last);
+    virtual bool init(std::string_view wholeFile, std::string_view pieceFile, int count);
 
     /// For each cut: the knife stands over the line; it has been tapped.
     Callback<> onKnifeReady;
@@ -32,8 +32,8 @@ public:
     /// In the object's space; zero for a line that does not exist.
     Vec2 getKnifePosition(int index) const;
     /// The knife's vertical travel for one cut; negative is down.
-    double getMoveDistance() const { return moveDistance_; }
-    void setMoveDistance(double distance) { moveDistance_ = distance; }
+    virtual double getMoveDistance() const { return moveDistance_; }
+    virtual void setMoveDistance(double distance) { moveDistance_ = distance; }
 
 private:
     using FDNodeBase::init;
