@@ -181,20 +181,28 @@ void FDNodeCycleScroll::bringItemsRound()
 
 void FDNodeCycleScroll::addTouchEventListener()
 {
-    auto listener = make<TouchListener>();
-    listener->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
-    listener->onMoved = [this](const Touch& touch) { followTouch(touch); };
-    listener->onEnded = [this](const Touch& touch) { endTouch(touch, true); };
-    listener->onCancelled = [this](const Touch& touch) { endTouch(touch, false); };
-    input().addListener(listener, fixedPriority_);
-    listeners_.emplace_back(listener);
+    if (touchListener_)
+        return;
+    touchListener_ = make<TouchListener>();
+    touchListener_->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
+    touchListener_->onMoved = [this](const Touch& touch) { followTouch(touch); };
+    touchListener_->onEnded = [this](const Touch& touch) { endTouch(touch, true); };
+    touchListener_->onCancelled = [this](const Touch& touch) { endTouch(touch, false); };
+    input().addListener(touchListener_, fixedPriority_);
+}
+
+void FDNodeCycleScroll::removeTouchEventListener()
+{
+    if (touchListener_)
+        touchListener_->remove();
+    touchListener_ = nullptr;
 }
 
 void FDNodeCycleScroll::hearStripEvents()
 {
     const auto hear = [this](const char* event, int priority, bool& flag, bool value) {
-        listeners_.emplace_back(make<EventListener>(event, [&flag, value](void*) { flag = value; }));
-        input().addListener(listeners_.back(), priority);
+        eventListeners_.emplace_back(make<EventListener>(event, [&flag, value](void*) { flag = value; }));
+        input().addListener(eventListeners_.back(), priority);
     };
     hear(stripEvents::ignoreTouchOnce, -2, ignoreTouchOnce_, true);
     hear(stripEvents::ignoreAllTouches, -3, ignoreAllTouch_, true);

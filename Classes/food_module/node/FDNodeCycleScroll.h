@@ -9,6 +9,7 @@
 // from the first move on.
 #pragma once
 
+#include "engine/input/Listeners.h"
 #include "engine/ui/ScrollView.h"
 #include "food_module/node/FDNodeBase.h"
 
@@ -21,6 +22,7 @@ public:
 
     static Ref<FDNodeCycleScroll> create();
     bool init() override;
+    ~FDNodeCycleScroll() override { removeTouchEventListener(); }
 
     Callback<void(Widget& item, const Touch&)> onItemClicked;
     /// Answering false refuses the pull; the touch can then still end as a tap.
@@ -33,20 +35,24 @@ public:
     void setCycleScrollDirection(ScrollView::Direction direction);
     void setCycleScrollSize(Size size);
     /// The distance between the centres of neighbouring items.
-    double getMargin() const { return margin_; }
-    void setMargin(double margin) { margin_ = margin; }
-    bool getEnableMoveItem() const { return enableMoveItem_; }
-    void setEnableMoveItem(bool enable) { enableMoveItem_ = enable; }
+    virtual double getMargin() const { return margin_; }
+    virtual void setMargin(double margin) { margin_ = margin; }
+    virtual bool getEnableMoveItem() const { return enableMoveItem_; }
+    virtual void setEnableMoveItem(bool enable) { enableMoveItem_ = enable; }
     void setItemMoveDirection(unsigned pulls);
-    int getFixedPriority() const { return fixedPriority_; }
+    virtual int getFixedPriority() const { return fixedPriority_; }
     /// Only stored: the strip has taken its place among the listeners when it was made.
-    void setFixedPriority(int priority) { fixedPriority_ = priority; }
-    bool getIgnoreAllTouch() const { return ignoreAllTouch_; }
-    void setIgnoreAllTouch(bool ignore) { ignoreAllTouch_ = ignore; }
-    bool getScrollSoundEable() const { return scrollSoundEable_; }
+    virtual void setFixedPriority(int priority) { fixedPriority_ = priority; }
+    virtual bool getIgnoreAllTouch() const { return ignoreAllTouch_; }
+    virtual void setIgnoreAllTouch(bool ignore) { ignoreAllTouch_ = ignore; }
+    virtual bool getScrollSoundEable() const { return scrollSoundEable_; }
     /// Only stored: the strip is silent.
-    void setScrollSoundEable(bool enable) { scrollSoundEable_ = enable; }
-    void setScrollEnable(bool enable) { scrollView_->setEnabled(enable); }
+    virtual void setScrollSoundEable(bool enable) { scrollSoundEable_ = enable; }
+    void setScrollEnable(bool enable)
+    {
+        scrollEnabled_ = enable;
+        scrollView_->setEnabled(enable);
+    }
 
     /// Adds one item for each number from first to last, tagged with it, and hands each to `decorate`.
     void setupWithConfig(std::string_view imageFormat, int first, int last,
@@ -69,6 +75,7 @@ private:
     void timerUpdate(double seconds);
 
     void addTouchEventListener();
+    void removeTouchEventListener();
     void hearStripEvents();
     bool beginTouch(const Touch& touch);
     void followTouch(const Touch& touch);
@@ -85,9 +92,13 @@ private:
     bool justScrolled_ = false;
     double cooldownTime_ = 0;
     bool scrollSoundEable_ = true;
+    /// Only stored, like the sound switch.
+    bool scrollEnabled_ = true;
     Timer timer_;
 
-    std::vector<Ref<Listener>> listeners_;
+    Ref<TouchListener> touchListener_;
+    /// Each strip hears the three events itself, and stops hearing them when it goes.
+    std::vector<Ref<Listener>> eventListeners_;
     int fixedPriority_ = -1;
     bool enableMoveItem_ = true;
     unsigned itemMoveDirection_ = pullUp;
