@@ -19,12 +19,13 @@ public:
     Callback<> onProgressDone;
 
     /// Four pour durations until it is set, which must be before `setProgressInterval`.
-    double getTotalDuration() const { return totalDuration_; }
-    void setTotalDuration(double seconds) { totalDuration_ = seconds; }
+    virtual double getTotalDuration() const { return totalDuration_; }
+    virtual void setTotalDuration(double seconds) { totalDuration_ = seconds; }
     /// Arms the bar with its thresholds, in percent. It stays held until `start`.
     void setProgressInterval(std::vector<double> thresholds);
     void start() { paused_ = false; }
-    void pause() { paused_ = true; }
+    /// Also what happens when the bar leaves the scene.
+    virtual void pause() { paused_ = true; }
     double getPercentage() const;
     /// Pops a marker onto the bar.
     void showSpriteInProgress(std::string_view file, double percent);
