@@ -6,11 +6,19 @@
 
 namespace lantern {
 
-void FDProcessBase::doProcess(FDBaseScene* scene, const std::string& plistPath, const Callback<>& done)
+bool FDProcessBase::init()
+{
+    const Vec2 designOffset = library().getDesignOffset();
+    designOffsetX = designOffset.x;
+    designOffsetY = designOffset.y;
+    return true;
+}
+
+void FDProcessBase::doProcess(FDBaseScene* scene, std::string_view plistPath, const Callback<>& done)
 {
     scene_ = scene;
     done_ = done;
-    ProcessPlist plist(plistPath, library().getDesignOffset());
+    ProcessPlist plist(std::string(plistPath), {designOffsetX, designOffsetY});
     readKeys(plist);
     readCommonKeys(plist);
     if (plist.isUsable())

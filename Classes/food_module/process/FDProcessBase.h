@@ -24,9 +24,15 @@ class FDProcessBase : public Node {
 public:
     /// Starts the episode and returns. `done` fires once, as the container starts to leave; or in the next frame, after
     /// one error, when the plist is faulty, so that the child can go on.
-    virtual void doProcess(FDBaseScene* scene, const std::string& plistPath, const Callback<>& done = {});
+    virtual void doProcess(FDBaseScene* scene, std::string_view plistPath, const Callback<>& done = {});
+
+    /// Takes the design offset that the plist's places are moved by.
+    bool init() override;
 
 protected:
+    double designOffsetX = 0;
+    double designOffsetY = 0;
+
     static constexpr int contentZ = 3;
     static constexpr int containerZ = 5;
 

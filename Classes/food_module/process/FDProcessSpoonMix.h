@@ -23,8 +23,8 @@ public:
     Callback<> onAddContent;
 
     /// When set before `doProcess`, it takes the place of the plist's format.
-    const std::string& getMixFileFormat() const { return mixFileFormat_; }
-    void setMixFileFormat(std::string format) { mixFileFormat_ = std::move(format); }
+    virtual const std::string& getMixFileFormat() const { return mixFileFormat_; }
+    virtual void setMixFileFormat(std::string format) { mixFileFormat_ = std::move(format); }
 
 protected:
     void readCommonKeys(ProcessPlist& /*plist*/) override {}
