@@ -12,7 +12,7 @@ public:
     enum class Direction { left = 0, right = 1, top = 2, bottom = 3 };
 
     static Ref<FDNodeDoor> create(std::string_view file);
-    bool init(std::string_view file);
+    virtual bool init(std::string_view file);
 
     /// Shows the tap hint. Every tap then swings the door, and `done` fires when it is open.
     void readyToOpen(Direction hinge, Callback<> done);

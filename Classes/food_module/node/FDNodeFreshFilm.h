@@ -13,7 +13,7 @@ public:
     enum class Direction { left = 0 };
 
     static Ref<FDNodeFreshFilm> create(std::string_view file);
-    bool init(std::string_view file);
+    virtual bool init(std::string_view file);
 
     Callback<> onPullBegan;
     Callback<> onPullEnded;

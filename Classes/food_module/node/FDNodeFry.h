@@ -21,8 +21,8 @@ public:
     /// Fires one step later, with the last picture; frying then stops for good.
     Callback<> onFryOver;
 
-    double getFryTime() const { return fryTime_; }
-    void setFryTime(double seconds) { fryTime_ = seconds; }
+    virtual double getFryTime() const { return fryTime_; }
+    virtual void setFryTime(double seconds) { fryTime_ = seconds; }
     /// Loops behind the food while it fries.
     void setFryAnimate(Action frames);
 

@@ -16,7 +16,7 @@ class FDNodeMeat : public FDNodeBase {
 public:
     /// Null, with an error, for fewer than seven pieces.
     static Ref<FDNodeMeat> create(std::string_view format, const std::vector<int>& numbers);
-    bool init(std::string_view format, const std::vector<int>& numbers);
+    virtual bool init(std::string_view format, const std::vector<int>& numbers);
 
     /// Fires when the knife has reached the first line, as each cut starts, and after the last one.
     Callback<> onKnifeReady;
@@ -24,14 +24,14 @@ public:
     Callback<> onCutFinished;
 
     /// Where each line starts.
-    Vec2 getHKnifePosition() const { return lineStarts_[0]; }
-    void setHKnifePosition(Vec2 start) { lineStarts_[0] = start; }
-    Vec2 getVKnifePosition1() const { return lineStarts_[1]; }
-    void setVKnifePosition1(Vec2 start) { lineStarts_[1] = start; }
-    Vec2 getVKnifePosition2() const { return lineStarts_[2]; }
-    void setVKnifePosition2(Vec2 start) { lineStarts_[2] = start; }
-    Vec2 getVKnifePosition3() const { return lineStarts_[3]; }
-    void setVKnifePosition3(Vec2 start) { lineStarts_[3] = start; }
+    virtual Vec2 getHKnifePosition() const { return lineStarts_[0]; }
+    virtual void setHKnifePosition(Vec2 start) { lineStarts_[0] = start; }
+    virtual Vec2 getVKnifePosition1() const { return lineStarts_[1]; }
+    virtual void setVKnifePosition1(Vec2 start) { lineStarts_[1] = start; }
+    virtual Vec2 getVKnifePosition2() const { return lineStarts_[2]; }
+    virtual void setVKnifePosition2(Vec2 start) { lineStarts_[2] = start; }
+    virtual Vec2 getVKnifePosition3() const { return lineStarts_[3]; }
+    virtual void setVKnifePosition3(Vec2 start) { lineStarts_[3] = start; }
 
     /// The knife's pictures while it is carried, while it cuts across and while it cuts down.
     void setKnife(std::string carried, std::string across, std::string down);

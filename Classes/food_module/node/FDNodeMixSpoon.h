@@ -18,17 +18,17 @@ public:
     Callback<> onMixReleased;
 
     /// The path, in points, that makes 100 percent.
-    double getMixLenght() const { return mixLength_; }
-    void setMixLenght(double length) { mixLength_ = length; }
+    virtual double getMixLenght() const { return mixLength_; }
+    virtual void setMixLenght(double length) { mixLength_ = length; }
     /// Only stored: `startMix` says whether the content turns.
-    bool getEnableRotate() const { return enableRotate_; }
-    void setEnableRotate(bool enable) { enableRotate_ = enable; }
+    virtual bool getEnableRotate() const { return enableRotate_; }
+    virtual void setEnableRotate(bool enable) { enableRotate_ = enable; }
     /// From the centre of the picture. The stirring animation shows while this point is in the mixing area.
-    Vec2 getSpoonCenter() const { return spoonCenter_; }
-    void setSpoonCenter(Vec2 point) { spoonCenter_ = point; }
+    virtual Vec2 getSpoonCenter() const { return spoonCenter_; }
+    virtual void setSpoonCenter(Vec2 point) { spoonCenter_ = point; }
     /// Whether the content wobbles while the spoon is held.
-    bool getEnableAnimation() const { return enableAnimation_; }
-    void setEnableAnimation(bool enable) { enableAnimation_ = enable; }
+    virtual bool getEnableAnimation() const { return enableAnimation_; }
+    virtual void setEnableAnimation(bool enable) { enableAnimation_ = enable; }
     void setMixAnimate(std::string_view format, int from, int to);
 
     /// Once for each spoon. The area is in world space; the pictures are `begin` to `end`.

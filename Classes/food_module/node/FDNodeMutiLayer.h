@@ -16,14 +16,14 @@ public:
     bool init(const Ref<Sprite>& mask);
 
     /// Whether a layer rises into its place or is there at once.
-    bool getEnableAnimation() const { return enableAnimation_; }
-    void setEnableAnimation(bool enable) { enableAnimation_ = enable; }
+    virtual bool getEnableAnimation() const { return enableAnimation_; }
+    virtual void setEnableAnimation(bool enable) { enableAnimation_ = enable; }
     /// Points a second.
-    double getAnimationSpeed() const { return animationSpeed_; }
-    void setAnimationSpeed(double speed) { animationSpeed_ = speed; }
+    virtual double getAnimationSpeed() const { return animationSpeed_; }
+    virtual void setAnimationSpeed(double speed) { animationSpeed_ = speed; }
     /// The seconds that every rise takes, or `bySpeed`.
-    double getAnimationDuration() const { return animationDuration_; }
-    void setAnimationDuration(double seconds) { animationDuration_ = seconds; }
+    virtual double getAnimationDuration() const { return animationDuration_; }
+    virtual void setAnimationDuration(double seconds) { animationDuration_ = seconds; }
     void setClippingZorder(int z) { clippingNode_->setZ(z); }
     void setClippingPosition(Vec2 position) { clippingNode_->setPosition(position); }
 

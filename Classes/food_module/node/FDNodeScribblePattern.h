@@ -10,7 +10,7 @@ namespace lantern {
 class FDNodeScribblePattern : public FDNodeBase {
 public:
     static Ref<FDNodeScribblePattern> create(std::string_view maskFile, std::string_view patternFile);
-    bool init(std::string_view maskFile, std::string_view patternFile);
+    virtual bool init(std::string_view maskFile, std::string_view patternFile);
 
     void setPartter(std::string_view patternFile);
     void paint(Vec2 worldPoint);

@@ -11,16 +11,16 @@ class NailDecoSprite : public Sprite {
 public:
     /// Null when the picture is missing.
     static Ref<NailDecoSprite> create(std::string_view file);
-    bool init(std::string_view file);
+    virtual bool init(std::string_view file);
 
     /// Whether any sticker is held.
     static bool isHasDecoSelect();
 
-    void setTouchEnable(bool enable);
-    double getMinScale() const { return minScale_; }
-    void setMinScale(double scale) { minScale_ = scale; }
-    double getMaxScale() const { return maxScale_; }
-    void setMaxScale(double scale) { maxScale_ = scale; }
+    virtual void setTouchEnable(bool enable);
+    virtual double getMinScale() const { return minScale_; }
+    virtual void setMinScale(double scale) { minScale_ = scale; }
+    virtual double getMaxScale() const { return maxScale_; }
+    virtual void setMaxScale(double scale) { maxScale_ = scale; }
     /// The sound file played when it is picked up.
     void setTouchBeginEffct(std::string file) { touchBeginSound_ = std::move(file); }
     /// Only stored.
@@ -38,11 +38,11 @@ private:
     using Sprite::init;
 
     void initData(std::string_view file);
-    bool touchBegan(const Touch& touch);
+    virtual bool touchBegan(const Touch& touch);
     void pickUp(const Touch& touch);
-    void touchMoved(const Touch& touch);
-    void touchEnded(const Touch& touch);
-    void touchcancel(const Touch& touch) { touchEnded(touch); }
+    virtual void touchMoved(const Touch& touch);
+    virtual void touchEnded(const Touch& touch);
+    virtual void touchcancel(const Touch& touch) { touchEnded(touch); }
     void letGo();
     Vec2 span() const { return touches_[1].location - touches_[0].location; }
 
