@@ -20,28 +20,31 @@ Ref<CustomScroll> CustomScroll::create()
 void CustomScroll::touched(TouchEvent event, const Touch& touch)
 {
     if (event == TouchEvent::began)
-        onTouchBegan();
-    else if (event == TouchEvent::ended)
-        onTouchEnded(touch);
-    else if (event == TouchEvent::cancelled)
-        input().post(touchEndEvent);
-    ScrollView::touched(event, touch);
+        onTouchBegan(touch, event);
+    else if (event == TouchEvent::moved)
+        ScrollView::touched(event, touch);
+    else
+        onTouchEnded(touch, event);
 }
 
-void CustomScroll::onTouchBegan()
+void CustomScroll::onTouchBegan(const Touch& touch, TouchEvent event)
 {
     touchBeganTime_ = director().now();
     input().post(touchBeginEvent);
+    ScrollView::touched(event, touch);
 }
 
-void CustomScroll::onTouchEnded(Touch touch) const
+void CustomScroll::onTouchEnded(const Touch& touch, TouchEvent event)
 {
     const bool isNear = touch.startLocation.distance(touch.location) < tapDistance;
     const bool isBrief = director().now() - touchBeganTime_ < tapSeconds - timeTolerance;
-    if (isNear && isBrief)
-        input().post(clickEvent, &touch);
-    else
+    if (event == TouchEvent::ended && isNear && isBrief) {
+        Touch tap = touch;
+        input().post(clickEvent, &tap);
+    } else {
         input().post(touchEndEvent);
+    }
+    ScrollView::touched(event, touch);
 }
 
 } // namespace lantern

@@ -18,10 +18,11 @@ public:
 protected:
     void touched(TouchEvent event, const Touch& touch) override;
 
-private:
-    void onTouchBegan();
-    void onTouchEnded(Touch touch) const;
+    /// Each posts its event, then lets the view handle the touch.
+    void onTouchBegan(const Touch& touch, TouchEvent event);
+    void onTouchEnded(const Touch& touch, TouchEvent event);
 
+private:
     double touchBeganTime_ = 0;
 };
 

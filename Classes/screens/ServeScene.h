@@ -20,15 +20,18 @@ public:
     static Ref<ServeScene> create();
     bool init() override;
 
-private:
+    /// Brings the customer in to be handed a fresh plate.
     void showNpc();
+    /// The customer has taken the dish and leaves three hearts for the box.
+    void showStar();
+
+private:
     void addPlate();
     void greet();
     void handOver();
     void putPlateInHand();
     void seeOff();
 
-    void showStar();
     void landHeart(Sprite* heart);
     void collectHeart(Sprite* heart);
     void shakeBox();

@@ -45,7 +45,6 @@ bool FCMakeCookie::init()
     prepareCookie();
     for (int number = 1; number <= cookieCount; ++number)
         prepareCircle(board_->part(numbered("round%d", number)));
-    tips().showMoveTip(this, board_->part("round1")->worldPosition(), cupPlace_);
     return true;
 }
 
@@ -79,6 +78,8 @@ void FCMakeCookie::prepareCookie()
 void FCMakeCookie::prepareCircle(Node* circle)
 {
     const Vec2 placeOnBoard = circle->position();
+    if (std::exchange(showMoveTipOnce_, false))
+        tips().showMoveTip(this, circle->worldPosition(), cupPlace_);
     auto* move = circle->attach(FDComponentTouchMoveToPosition::create(cupPlace_));
     move->setMaxDistanceToPosition(reachOfCup);
     move->onTouchBeganFilter = [this, move, placeOnBoard](const Touch&) {

@@ -45,6 +45,8 @@ private:
     Vec2 cupPlace_;
     Ref<FDComponentTouchClick> cookieTap_;
     Ref<FDComponentTouchMoveToPosition> cookieMove_;
+    /// Only the first circle shows how to carry it.
+    bool showMoveTipOnce_ = true;
     std::vector<Ref<FDComponentTouchMoveToPosition>> circleMoves_;
     /// The number of the next cookie on the plate.
     int cookieIndex_ = 1;

@@ -82,10 +82,11 @@ void FRMakeEggs::showEggBox()
 void FRMakeEggs::unpackEggs()
 {
     const Vec2 overBowl = at(243, 611);
-    tips().showMoveTip(this, eggBox_->part(eggs.front().name)->worldPosition(), overBowl);
     for (const Egg& each : eggs) {
         auto* egg = eggBox_->part<Sprite>(each.name);
         fdUtils::changeNodeParent(egg, contentLayer, eggZ);
+        if (std::exchange(showEggTip_, false))
+            tips().showMoveTip(this, egg->worldPosition(), overBowl);
         auto* drag = egg->attach(FDComponentTouchMoveToPosition::create(overBowl));
         drag->onMoveToPositionDone = [this, egg] { holdOverBowl(egg); };
     }

@@ -33,6 +33,8 @@ private:
     Weak<Layout> eggBox_;
     /// Those that hang over the bowl uncracked. All three can, one in front of the other.
     std::vector<Ref<Sprite>> waitingEggs_;
+    /// Only the first egg shows how to carry it.
+    bool showEggTip_ = true;
     int crackedEggs_ = 0;
     Ref<Sprite> mixture_;
     Weak<Sprite> whisk_;

@@ -43,17 +43,19 @@ Ref<FDChooseToolLayer> FDChooseToolLayer::create(std::string_view leftTool, std:
     return make<FDChooseToolLayer>(leftTool, leftPanel, rightTool, rightPanel);
 }
 
-FDChooseToolLayer::FDChooseToolLayer(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
-                                     std::string_view rightPanel)
-    : dimLayer_(ColorLayer::create(colors::clear)), leftPanel_(dimLayer_->add(Sprite::create(leftPanel))),
-      rightPanel_(dimLayer_->add(Sprite::create(rightPanel))),
-      leftToolButton_(addToolButton(*leftPanel_, leftTool, [this] { pick(onLeftTool); })),
-      rightToolButton_(addToolButton(*rightPanel_, rightTool, [this] { pick(onRightTool); }))
+bool FDChooseToolLayer::init(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
+                             std::string_view rightPanel)
 {
+    dimLayer_ = ColorLayer::create(colors::clear);
+    leftPanel_ = dimLayer_->add(Sprite::create(leftPanel));
+    rightPanel_ = dimLayer_->add(Sprite::create(rightPanel));
+    leftToolButton_ = addToolButton(*leftPanel_, leftTool, [this] { pick(onLeftTool); });
+    rightToolButton_ = addToolButton(*rightPanel_, rightTool, [this] { pick(onRightTool); });
     dimLayer_->addListener(TouchListener::shield());
     addChild(dimLayer_, 100);
     leftPanel_->setPosition(halfwayUp(-leftPanel_->contentSize().width / 2));
     rightPanel_->setPosition(halfwayUp(contentSize().width + rightPanel_->contentSize().width / 2));
+    return true;
 }
 
 void FDChooseToolLayer::show(Node* parent)

@@ -10,8 +10,8 @@ class FDChooseToolLayer : public Layer {
 public:
     static Ref<FDChooseToolLayer> create(std::string_view leftTool, std::string_view leftPanel,
                                          std::string_view rightTool, std::string_view rightPanel);
-    FDChooseToolLayer(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
-                      std::string_view rightPanel);
+    bool init(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
+              std::string_view rightPanel);
 
     /// Asked when the tool is tapped. The chooser closes unless the answer is false.
     Callback<bool()> onLeftTool;

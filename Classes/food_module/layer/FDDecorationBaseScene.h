@@ -37,24 +37,24 @@ public:
     Ref<Layer> decorationLayer;
 
     // Properties of the bar. They count from the next bar on.
-    DISPLAY_POSITION getDisplayPosition() const { return displayPosition_; }
-    void setDisplayPosition(DISPLAY_POSITION side) { displayPosition_ = side; }
+    virtual DISPLAY_POSITION getDisplayPosition() const { return displayPosition_; }
+    virtual void setDisplayPosition(DISPLAY_POSITION side) { displayPosition_ = side; }
     /// How far the bar reaches into the screen, and how thick the strip is.
-    double getDecorationBarHeightOrWidth() const { return barThickness_; }
-    void setDecorationBarHeightOrWidth(double thickness) { barThickness_ = thickness; }
-    Vec2 getDecorationBarOffset() const { return barOffset_; }
-    void setDecorationBarOffset(Vec2 offset) { barOffset_ = offset; }
+    virtual double getDecorationBarHeightOrWidth() const { return barThickness_; }
+    virtual void setDecorationBarHeightOrWidth(double thickness) { barThickness_ = thickness; }
+    virtual Vec2 getDecorationBarOffset() const { return barOffset_; }
+    virtual void setDecorationBarOffset(Vec2 offset) { barOffset_ = offset; }
     /// Added to the size of the strip.
-    Size getDecorationScrollFixSize() const { return scrollFixSize_; }
-    void setDecorationScrollFixSize(Size extra) { scrollFixSize_ = extra; }
-    bool getEnableDecorationBarAnimation() const { return isBarAnimated_; }
-    void setEnableDecorationBarAnimation(bool slides) { isBarAnimated_ = slides; }
+    virtual Size getDecorationScrollFixSize() const { return scrollFixSize_; }
+    virtual void setDecorationScrollFixSize(Size extra) { scrollFixSize_ = extra; }
+    virtual bool getEnableDecorationBarAnimation() const { return isBarAnimated_; }
+    virtual void setEnableDecorationBarAnimation(bool slides) { isBarAnimated_ = slides; }
     /// Whether the bar has a button that hides and shows it, which also takes the button's two pictures.
-    bool getShowDecorationBarButton() const { return wantsBarButton_; }
-    void setShowDecorationBarButton(bool wanted) { wantsBarButton_ = wanted; }
+    virtual bool getShowDecorationBarButton() const { return wantsBarButton_; }
+    virtual void setShowDecorationBarButton(bool wanted) { wantsBarButton_ = wanted; }
     void setDecorationBarButtonPictures(std::string toHide, std::string toShow);
-    ITEM_SELECT_TYPE getSelectType() const { return selectType_; }
-    void setSelectType(ITEM_SELECT_TYPE type) { selectType_ = type; }
+    virtual ITEM_SELECT_TYPE getSelectType() const { return selectType_; }
+    virtual void setSelectType(ITEM_SELECT_TYPE type) { selectType_ = type; }
 
     // The bar
     /// Replaces the bar by one with these items.
@@ -76,8 +76,8 @@ public:
                                       bool selectNow);
     /// Removes the buttons and leaves the bar.
     void stopDecorationGroup();
-    Vec2 getCategoryGroupIconOffset() const { return categoryIconOffset_; }
-    void setCategoryGroupIconOffset(Vec2 offset) { categoryIconOffset_ = offset; }
+    virtual Vec2 getCategoryGroupIconOffset() const { return categoryIconOffset_; }
+    virtual void setCategoryGroupIconOffset(Vec2 offset) { categoryIconOffset_ = offset; }
 
     // Kinds of decoration
     /// A pick becomes the target's picture.
@@ -177,10 +177,14 @@ private:
     std::vector<CategoryButton> categoryButtons_;
     int categoryCount_ = 0;
     Vec2 categoryIconOffset_;
-    const Button* currentCategory_ = nullptr;
+    Button* currentCategory_ = nullptr;
+    /// The picture that the current category's button goes back to when another one opens.
+    std::string currentCategoryImage_;
 
     Weak<Component> clipTouchComponent_;
     Weak<FDComponentScribblePattern> scribbleComponent_;
+    /// What the pattern is painted on: the owner of `scribbleComponent_`.
+    Weak<Node> scribbleTarget_;
     std::string scribblePatternMask_;
     std::string scribblePatternTool_;
     Ref<Sprite> icingBrush_;

@@ -58,12 +58,14 @@ void FDDecorationBaseScene::tapCategory(const Button* button)
 
 void FDDecorationBaseScene::openCategory(const CategoryButton& category)
 {
-    currentCategory_ = category.button;
-    for (const CategoryButton& each : categoryButtons_) {
-        const bool isOpen = each.button.get() == currentCategory_;
-        each.button->setPicture(isOpen ? each.selectedImage : each.normalImage);
-        each.button->setTag(isOpen ? selectedTag : normalTag);
+    if (currentCategory_) {
+        currentCategory_->setPicture(currentCategoryImage_);
+        currentCategory_->setTag(normalTag);
     }
+    category.button->setPicture(category.selectedImage);
+    category.button->setTag(selectedTag);
+    currentCategoryImage_ = category.normalImage;
+    currentCategory_ = category.button;
     category.onSelected();
 }
 

@@ -79,10 +79,10 @@ void FDDecorationBaseScene::clearPreviousDecoration()
     selectedItem = nullptr;
     if (Component* taps = std::exchange(clipTouchComponent_, nullptr); taps && taps->owner())
         taps->owner()->removeComponent(taps);
-    if (Component* painter = std::exchange(scribbleComponent_, nullptr); painter && painter->owner()) {
-        removePlaceHolder(*painter->owner());
+    if (Component* painter = std::exchange(scribbleComponent_, nullptr); painter && painter->owner())
         painter->owner()->removeComponent(painter);
-    }
+    if (Node* target = std::exchange(scribbleTarget_, nullptr))
+        removePlaceHolder(*target);
     if (Listener* bag = std::exchange(icingListener_, nullptr))
         bag->remove();
 }
@@ -137,6 +137,7 @@ void FDDecorationBaseScene::paintPattern(Node& target, const std::string& mask, 
 {
     if (!scribbleComponent_) {
         scribbleComponent_ = target.attach(FDComponentScribblePattern::create(mask));
+        scribbleTarget_ = &target;
         reportOncePainted(*scribbleComponent_->getScribbleNode(), picture, onDone);
         if (!scribblePatternTool_.empty()) {
             const Vec2 rest = contentSize().centre() + Vec2{200, 200};
