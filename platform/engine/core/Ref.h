@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace lantern {
@@ -111,16 +112,17 @@ Weak(const Ref<T>&) -> Weak<T>;
 
 /// Constructs a T and, if it has a public `init` that takes these arguments, runs that; null when `init` fails.
 /// Without such an `init` the arguments go to the constructor, and a plain `init()` runs if there is one.
+/// Running out of memory throws nothing either: the answer is then null.
 template <class T, class... Args>
 Ref<T> make(Args&&... args)
 {
     if constexpr (requires(T & object) { object.init(std::forward<Args>(args)...); }) {
-        Ref<T> object = new T;
-        return object->init(std::forward<Args>(args)...) ? object : nullptr;
+        Ref<T> object = new (std::nothrow) T;
+        return object && object->init(std::forward<Args>(args)...) ? object : nullptr;
     } else {
-        Ref<T> object = new T(std::forward<Args>(args)...);
+        Ref<T> object = new (std::nothrow) T(std::forward<Args>(args)...);
         if constexpr (requires { object->init(); })
-            return object->init() ? object : nullptr;
+            return object && object->init() ? object : nullptr;
         else
             return object;
     }
