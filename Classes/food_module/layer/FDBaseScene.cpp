@@ -38,7 +38,8 @@ bool FDBaseScene::init()
     if (!Layer::init())
         return false;
     contentLayer = add(Layer::create(), contentZ);
-    designOffset_ = library().getDesignOffset();
+    designOffsetX = library().getDesignOffset().x;
+    designOffsetY = library().getDesignOffset().y;
 
     menuLayer = add(FDMenuLayer::create(), menuZ);
     menuLayer->setMenuButtonCorner(FDMenuLayer::CORNER::topLeft);
@@ -50,35 +51,35 @@ bool FDBaseScene::init()
 
 void FDBaseScene::addStep(Callback<> stage, std::string name)
 {
-    steps_.push_back({name.empty() ? std::to_string(steps_.size()) : std::move(name), std::move(stage)});
+    steps.push_back({name.empty() ? std::to_string(steps.size()) : std::move(name), std::move(stage)});
 }
 
 void FDBaseScene::removeStep(std::string_view name)
 {
-    if (const auto step = std::ranges::find(steps_, name, &Step::name); step != steps_.end())
-        steps_.erase(step);
+    if (const auto step = std::ranges::find(steps, name, &Step::name); step != steps.end())
+        steps.erase(step);
 }
 
 const Callback<>* FDBaseScene::getStep(std::string_view name) const
 {
-    const auto step = std::ranges::find(steps_, name, &Step::name);
-    return step != steps_.end() ? &step->run : nullptr;
+    const auto step = std::ranges::find(steps, name, &Step::name);
+    return step != steps.end() ? &step->run : nullptr;
 }
 
 void FDBaseScene::runNextStep()
 {
     menuLayer->hideNextButton();
-    if (currentStep_ >= 0 && currentStep_ < std::ssize(steps_))
-        steps_[currentStep_++].run();
+    if (currentStep >= 0 && currentStep < std::ssize(steps))
+        steps[currentStep++].run();
     else
         onNextScene();
 }
 
 void FDBaseScene::runPreviousStep()
 {
-    currentStep_ = std::min(currentStep_, static_cast<int>(steps_.size()) - 1);
-    if (currentStep_ >= 0)
-        steps_[currentStep_--].run();
+    currentStep = std::min(currentStep, static_cast<int>(steps.size()) - 1);
+    if (currentStep >= 0)
+        steps[currentStep--].run();
     else
         onPreviousScene();
 }
@@ -98,7 +99,7 @@ void FDBaseScene::addContent(const Ref<Node>& node, int z, Register registered)
     else
         contentLayer->addChild(node, z);
     if (node && registered == Register::yes)
-        registerNodes_.push_back(node);
+        registerNodes.push_back(node);
 }
 
 Sprite* FDBaseScene::addSpriteToContentLayer(std::string_view file, Vec2 position, int z, Register registered)
@@ -138,13 +139,13 @@ void FDBaseScene::removeChidrenInContentLayerExcept(const std::vector<Ref<Node>>
 
 void FDBaseScene::setRegisterNodesVisible(bool visible)
 {
-    for (const auto& node : registerNodes_)
+    for (const auto& node : registerNodes)
         node->setVisible(visible);
 }
 
 void FDBaseScene::removeRegisterNodes()
 {
-    for (const auto& node : std::exchange(registerNodes_, {}))
+    for (const auto& node : std::exchange(registerNodes, {}))
         node->removeFromParent();
 }
 

@@ -25,16 +25,19 @@ public:
     ~FDBaseScene() override;
     bool init() override;
 
+    /// Where the design area lies, as it was when the screen was made.
+    double designOffsetX = 0;
+    double designOffsetY = 0;
+    Ref<Layer> contentLayer;
     Callback<> onNextScene;
     Callback<> onPreviousScene;
-    Ref<Layer> contentLayer;
-    Ref<FDMenuLayer> menuLayer;
     Ref<Sprite> backgroundSprite;
     /// For a subclass to set while it wants no touches; the base never reads it.
     bool isBusy = false;
+    Ref<FDMenuLayer> menuLayer;
 
-    double getDesignOffsetX() const { return designOffset_.x; }
-    double getDesignOffsetY() const { return designOffset_.y; }
+    virtual double getDesignOffsetX() const { return designOffsetX; }
+    virtual double getDesignOffsetY() const { return designOffsetY; }
 
     /// A stage without a name is named by the number of stages before it.
     void addStep(Callback<> stage, std::string name = {});
@@ -63,7 +66,7 @@ public:
     void removeChidrenInContentLayerExcept(const std::vector<Ref<Node>>& kept);
 
     /// The list keeps its nodes alive, also those that have left the scene.
-    std::vector<Ref<Node>>& getRegisterNodes() { return registerNodes_; }
+    std::vector<Ref<Node>>& getRegisterNodes() { return registerNodes; }
     void setRegisterNodesVisible(bool visible);
     void removeRegisterNodes();
 
@@ -71,20 +74,22 @@ public:
     void showTools(std::string_view leftTool, std::string_view leftPanel, std::string_view rightTool,
                    std::string_view rightPanel, Callback<> onLeft, Callback<> onRight);
 
-private:
+protected:
     struct Step {
         std::string name;
         Callback<> run;
     };
 
+    /// In the order they run.
+    std::vector<Step> steps;
+    /// The index in `steps` of the next stage to run.
+    int currentStep = 0;
+    std::vector<Ref<Node>> registerNodes;
+
+private:
     void addContent(const Ref<Node>& node, int z, Register registered);
     void runNextStep();
     void runPreviousStep();
-
-    Vec2 designOffset_;
-    std::vector<Step> steps_;
-    int currentStep_ = 0;
-    std::vector<Ref<Node>> registerNodes_;
 };
 
 } // namespace lantern
