@@ -35,7 +35,7 @@ void FDNodeRateUs::answer(Answer answer)
     if (std::exchange(isAnswered_, true))
         return;
     (answer == Answer::ok ? onOk : onNo)();
-    fdUtils::dismissDialog(this);
+    fdUtils::dismissDialog(this, director().runningScene());
     if (answer == Answer::ok)
         library().rateUs();
 }

@@ -117,7 +117,7 @@ void popDialog(const Ref<Node>& dialog, Node* parent)
     springUp(dialog);
 }
 
-void dismissDialog(Node* dialog, Callback<> done)
+void dismissDialog(Node* dialog, Node* /*parent*/, Callback<> done)
 {
     input().post(stripEvents::cancelIgnoreAllTouches);
     shrinkAway(dialog, [mask = Weak(dialog->parent()), done = std::move(done)] {

@@ -73,7 +73,7 @@ TEST_F(fdUtilsTest, ADialogHoldsTheStripsFromItsFirstStepUntilItIsDismissed)
     wait(0.5);
     EXPECT_THAT(takeStripEvents(), ElementsAre(stripEvents::ignoreAllTouches));
 
-    fdUtils::dismissDialog(dialog, [&] { timesDone += dialog->isRunning() ? 1 : 0; });
+    fdUtils::dismissDialog(dialog, &scene(), [&] { timesDone += dialog->isRunning() ? 1 : 0; });
     wait(0.35);
     EXPECT_EQ(timesDone, 1);
     EXPECT_THAT(takeStripEvents(),
