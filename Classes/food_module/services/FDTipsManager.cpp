@@ -64,7 +64,7 @@ Node* FDTipsManager::showShakeDeviceTip(Node* parent, Vec2 position)
 {
     const auto device = Sprite::create("ui/public/tips_shake.png");
     device->setAnchor({0.5, 0});
-    device->setTag(static_cast<int>(Tip::shakeDevice));
+    device->setTag(Tip::shakeDevice);
     device->run(
         forever(sequence(repeat(2, sequence(rotateTo(0.2, -20), rotateTo(0.2, 20))), rotateTo(0.2, 0), delay(1))));
     return put(Tip::shakeDevice, device, parent, position, aboveAll);
@@ -85,25 +85,25 @@ Button* FDTipsManager::addOkHookButton(Node* parent, Callback<> onTapped, std::s
     return button;
 }
 
-Node* FDTipsManager::put(Tip tip, const Ref<Node>& hint, Node* parent, Vec2 position, int z)
+Node* FDTipsManager::put(int id, const Ref<Node>& hint, Node* parent, Vec2 position, int z)
 {
-    removeTipNode(tip);
+    removeTipNode(id);
     hint->setPosition(position);
-    tipNodes_[tip] = hint;
+    tipNodes_[id] = hint;
     return parent->add(hint, z);
 }
 
-Node* FDTipsManager::tipNode(Tip tip) const
+Node* FDTipsManager::tipNode(int id) const
 {
-    const auto found = tipNodes_.find(tip);
+    const auto found = tipNodes_.find(id);
     return found != tipNodes_.end() && found->second && found->second->parent() ? found->second.get() : nullptr;
 }
 
-void FDTipsManager::removeTipNode(Tip tip)
+void FDTipsManager::removeTipNode(int id)
 {
-    if (Node* hint = tipNode(tip))
+    if (Node* hint = tipNode(id))
         hint->removeFromParent();
-    tipNodes_.erase(tip);
+    tipNodes_.erase(id);
 }
 
 void FDTipsManager::removeAllTips()

@@ -11,7 +11,15 @@ namespace lantern {
 
 class Button;
 
-enum class Tip { click = 110, mix = 111, accelerate = 112, move = 113, okButton = 115, shakeDevice = 116 };
+/// The tip id of each kind of hint.
+namespace Tip {
+constexpr int click = 110;
+constexpr int mix = 111;
+constexpr int accelerate = 112;
+constexpr int move = 113;
+constexpr int okButton = 115;
+constexpr int shakeDevice = 116;
+} // namespace Tip
 
 class FDTipsManager {
 public:
@@ -27,10 +35,11 @@ public:
     /// A check mark in the middle of the parent. A tap removes it and then runs the callback.
     Button* addOkHookButton(Node* parent, Callback<> onTapped, std::string_view file = {});
 
-    /// The hint of that kind, or null while none is up.
-    Node* tipNode(Tip tip) const;
+    /// The hint of that id, or null while none is up.
+    Node* tipNode(int id) const;
 
-    void removeTipNode(Tip tip);
+    /// Does nothing while no hint of that id is up.
+    void removeTipNode(int id);
     void removeClickTip() { removeTipNode(Tip::click); }
     void removeRotateTip() { removeTipNode(Tip::mix); }
     void removeAccelerateTip() { removeTipNode(Tip::accelerate); }
@@ -40,9 +49,9 @@ public:
     void removeAllTips();
 
 private:
-    Node* put(Tip tip, const Ref<Node>& hint, Node* parent, Vec2 position, int z);
+    Node* put(int id, const Ref<Node>& hint, Node* parent, Vec2 position, int z);
 
-    std::map<Tip, Weak<Node>> tipNodes_;
+    std::map<int, Weak<Node>> tipNodes_;
 };
 
 inline FDTipsManager& tips()

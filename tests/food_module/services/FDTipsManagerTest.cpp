@@ -31,6 +31,9 @@ TEST_F(FDTipsManagerTest, KeepsOneHintOfEachKind)
     tips().removeMoveTip();
     tips().removeMoveTip();
     EXPECT_EQ(scene().children().size(), 5U);
+    tips().removeTipNode(110);
+    EXPECT_FALSE(tips().tipNode(Tip::click));
+    EXPECT_EQ(scene().children().size(), 4U);
     tips().removeAllTips();
     EXPECT_TRUE(scene().children().empty());
 }
