@@ -20,12 +20,12 @@ FDConfigManager::FDConfigManager(std::string_view file)
             stopWithError(fmt::format("{} gives no number for \"{}\"", file, key));
         return value.asDouble();
     };
-    moveDuration_ = required("move_duration");
-    pourDuration_ = required("pour_duration");
-    mixDistanceInterval_ = required("mix_distance_interval");
-    mixTimeInterval_ = required("mix_time_interval");
-    mixDuration_ = required("mix_duration");
-    fadeDuration_ = required("fade_duration");
+    move_duration_ = required("move_duration");
+    pour_duration_ = required("pour_duration");
+    mix_distance_interval_ = required("mix_distance_interval");
+    mix_time_interval_ = required("mix_time_interval");
+    mix_duration_ = required("mix_duration");
+    fade_duration_ = required("fade_duration");
 }
 
 } // namespace lantern

@@ -11,31 +11,33 @@ public:
     static FDConfigManager& getInstance();
     /// Stops the game, naming what is missing, unless the file holds all six values.
     explicit FDConfigManager(std::string_view file);
+    virtual ~FDConfigManager() = default;
 
     /// A prop's slide into or out of the visible area.
-    double getMoveDuration() const { return moveDuration_; }
-    void setMoveDuration(double seconds) { moveDuration_ = seconds; }
-    double getPourDuration() const { return pourDuration_; }
-    void setPourDuration(double seconds) { pourDuration_ = seconds; }
+    virtual double getMoveDuration() const { return move_duration_; }
+    virtual void setMoveDuration(double seconds) { move_duration_ = seconds; }
+    virtual double getPourDuration() const { return pour_duration_; }
+    virtual void setPourDuration(double seconds) { pour_duration_ = seconds; }
     /// The finger's travel, in points, that completes one stage of a stir counted by distance.
-    double getMixDistanceInterval() const { return mixDistanceInterval_; }
-    void setMixDistanceInterval(double points) { mixDistanceInterval_ = points; }
+    virtual double getMixDistanceInterval() const { return mix_distance_interval_; }
+    virtual void setMixDistanceInterval(double points) { mix_distance_interval_ = points; }
     /// One stage of a stir counted by time.
-    double getMixTimeInterval() const { return mixTimeInterval_; }
-    void setMixTimeInterval(double seconds) { mixTimeInterval_ = seconds; }
+    virtual double getMixTimeInterval() const { return mix_time_interval_; }
+    virtual void setMixTimeInterval(double seconds) { mix_time_interval_ = seconds; }
     /// A timed stage without stirring: shaking, sieving, baking, boiling.
-    double getMixDuration() const { return mixDuration_; }
-    void setMixDuration(double seconds) { mixDuration_ = seconds; }
-    double getFadeDuration() const { return fadeDuration_; }
-    void setFadeDuration(double seconds) { fadeDuration_ = seconds; }
+    virtual double getMixDuration() const { return mix_duration_; }
+    virtual void setMixDuration(double seconds) { mix_duration_ = seconds; }
+    virtual double getFadeDuration() const { return fade_duration_; }
+    virtual void setFadeDuration(double seconds) { fade_duration_ = seconds; }
 
 private:
-    double moveDuration_ = 0;
-    double pourDuration_ = 0;
-    double mixDistanceInterval_ = 0;
-    double mixTimeInterval_ = 0;
-    double mixDuration_ = 0;
-    double fadeDuration_ = 0;
+    // Each is named after its key in the file.
+    double move_duration_ = 0;
+    double pour_duration_ = 0;
+    double mix_distance_interval_ = 0;
+    double mix_time_interval_ = 0;
+    double mix_duration_ = 0;
+    double fade_duration_ = 0;
 };
 
 inline FDConfigManager& tuning()
