@@ -31,7 +31,7 @@ void Seasonings::offerSaltSoyAndPepper(const Praise& praise)
 Callback<> Seasonings::mark(std::string_view picture, Vec2 place, double fadeSeconds)
 {
     return [this, picture, place, fadeSeconds] {
-        fdUtils::fadeIn(scene_.addSpriteToContentLayer(picture, place, Wok::z, Register::yes), {}, fadeSeconds);
+        fdUtils::fadeIn(scene_.addSpriteToContentLayer(picture, place, Wok::z, true), {}, fadeSeconds);
     };
 }
 

@@ -142,7 +142,7 @@ void FCMixFlour::awaitSifting()
     sounds().playSoundWithKey("voice_fourtunecookie_flour_pour");
     const double seconds = tuning().getMixDuration();
 
-    tableFlour_ = addSpriteToContentLayer(picture("table_flour.png"), at(203, 341), ingredientZ, Register::yes);
+    tableFlour_ = addSpriteToContentLayer(picture("table_flour.png"), at(203, 341), ingredientZ, true);
     fdUtils::fadeIn(tableFlour_, {}, seconds);
     sieveFlour_->run(scaleTo(seconds, 0));
     fallingFlour_ = sieve_->add(ParticleSystem::create("particle/shakePour.plist"), -1);

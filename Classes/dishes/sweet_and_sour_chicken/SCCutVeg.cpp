@@ -49,7 +49,7 @@ bool SCCutVeg::init()
 
 void SCCutVeg::showVeg(std::string_view sliceFormat, std::string_view inBowl, Vec2 place)
 {
-    auto* slices = addChildToContentLayer(FDNodeCutObject::create(sliceFormat, 1, 3), vegetableZ, Register::yes);
+    auto* slices = addChildToContentLayer(FDNodeCutObject::create(sliceFormat, 1, 3), vegetableZ, true);
     slices->setPosition(place);
     slices->setMoveDistance(-170);
 

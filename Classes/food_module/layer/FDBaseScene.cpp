@@ -92,21 +92,21 @@ void FDBaseScene::setBackground(std::string_view file)
     backgroundSprite->setPosition(contentSize().centre());
 }
 
-void FDBaseScene::addContent(const Ref<Node>& node, int z, Register registered)
+void FDBaseScene::addContent(const Ref<Node>& node, int z, bool reg)
 {
     if (z < 0)
         contentLayer->addChild(node);
     else
         contentLayer->addChild(node, z);
-    if (node && registered == Register::yes)
+    if (node && reg)
         registerNodes.push_back(node);
 }
 
-Sprite* FDBaseScene::addSpriteToContentLayer(std::string_view file, Vec2 position, int z, Register registered)
+Sprite* FDBaseScene::addSpriteToContentLayer(std::string_view file, Vec2 position, int z, bool reg)
 {
     const auto sprite = Sprite::create(file);
     sprite->setPosition(position);
-    return addChildToContentLayer(sprite, z, registered);
+    return addChildToContentLayer(sprite, z, reg);
 }
 
 Sprite* FDBaseScene::addAndMoveSpriteInScene(std::string_view file, Vec2 target, ActionDirection side, Callback<> done)

@@ -13,9 +13,6 @@ namespace lantern {
 
 class Sprite;
 
-/// Whether a node joins the scene's registered nodes, which a step moves or fades as a group.
-enum class Register { no, yes };
-
 class FDBaseScene : public Layer {
 public:
     /// Any negative z leaves a node the z that it has.
@@ -46,16 +43,16 @@ public:
     const Callback<>* getStep(std::string_view name) const;
 
     void setBackground(std::string_view file);
-    /// Hands the node back: `bowl_ = addChildToContentLayer(FDNodeBowl::create(back, front), 2);`
+    /// Hands the node back: `bowl_ = addChildToContentLayer(FDNodeBowl::create(back, front), 2);`. A registered node
+    /// joins the registered nodes, which a step moves or fades as a group.
     template <class T>
-    T* addChildToContentLayer(const Ref<T>& node, int z = ownZ, Register registered = Register::no)
+    T* addChildToContentLayer(const Ref<T>& node, int z = ownZ, bool reg = false)
     {
-        addContent(node, z, registered);
+        addContent(node, z, reg);
         return node.get();
     }
     /// Never null: a picture that cannot be loaded gives an empty sprite.
-    Sprite* addSpriteToContentLayer(std::string_view file, Vec2 position, int z = ownZ,
-                                    Register registered = Register::no);
+    Sprite* addSpriteToContentLayer(std::string_view file, Vec2 position, int z = ownZ, bool reg = false);
     Sprite* addAndMoveSpriteInScene(std::string_view file, Vec2 target, ActionDirection side, Callback<> done = {});
 
     Node* getChildInContentLayer(std::string_view name) const { return contentLayer->childNamed(name); }
@@ -87,7 +84,7 @@ protected:
     std::vector<Ref<Node>> registerNodes;
 
 private:
-    void addContent(const Ref<Node>& node, int z, Register registered);
+    void addContent(const Ref<Node>& node, int z, bool reg);
     void runNextStep();
     void runPreviousStep();
 };

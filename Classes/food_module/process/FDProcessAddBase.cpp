@@ -10,7 +10,7 @@ void FDProcessAddBase::addContent(double fadeSeconds)
         onAddContent();
         return;
     }
-    Sprite* content = scene().addSpriteToContentLayer(contentFile(), contentPosition(), contentZ, Register::yes);
+    Sprite* content = scene().addSpriteToContentLayer(contentFile(), contentPosition(), contentZ, true);
     fdUtils::fadeIn(content, {}, fadeSeconds);
 }
 

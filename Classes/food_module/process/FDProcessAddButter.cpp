@@ -72,7 +72,7 @@ void FDProcessAddButter::land(Sprite* piece)
     }
     piece->removeFromParent();
     piece->setPosition(contentPosition());
-    scene().addChildToContentLayer(Ref(piece), contentZ, Register::yes);
+    scene().addChildToContentLayer(Ref(piece), contentZ, true);
 }
 
 void FDProcessAddButter::wearDown()

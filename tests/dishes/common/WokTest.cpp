@@ -61,7 +61,7 @@ protected:
 TEST_F(WokTest, AStirGoesOnOnlyWhileTheSpatulaIsHeldAndEndsOnce)
 {
     const Sprite* food = fillWok().food();
-    const Sprite* salt = step->addSpriteToContentLayer("food.png", {}, Wok::z, Register::yes);
+    const Sprite* salt = step->addSpriteToContentLayer("food.png", {}, Wok::z, true);
     std::vector<std::string> events;
     spatula.emplace(*wok).bringIn({.entrySound = "friedrice_spatula_in",
                                    .rounds = 3,

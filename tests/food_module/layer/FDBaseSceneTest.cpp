@@ -77,7 +77,7 @@ TEST_F(FDBaseSceneTest, KeepsItsContentAndOutlivesMissingPicturesAndRemovedNodes
     step->addChildToContentLayer(raised);
     EXPECT_EQ(raised->z(), 7);
 
-    step->addSpriteToContentLayer("absent.png", {1, 2}, 0, Register::yes)->removeFromParent();
+    step->addSpriteToContentLayer("absent.png", {1, 2}, 0, true)->removeFromParent();
     expectError("absent.png");
     frames(1);
     step->setRegisterNodesVisible(false);
