@@ -6,9 +6,10 @@ namespace lantern {
 class NUVInternalLibManager {
 public:
     static NUVInternalLibManager& getInstance();
+    virtual ~NUVInternalLibManager() = default;
 
     /// Opens the store address of the launch settings, if there is one.
-    void rateUs() const;
+    virtual void rateUs() const;
 };
 
 } // namespace lantern
