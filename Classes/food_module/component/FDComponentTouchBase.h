@@ -37,13 +37,14 @@ protected:
     virtual void onTouchCancel(const Touch& /*touch*/) {}
 
     bool isActive() const { return isEnabled() && owner(); }
+    /// Whether the touch lands on the owner or a descendant while the component is active.
+    bool hitsOwner(const Touch& touch) const;
     /// For good: switching the component on again does not undo it.
     void stopListening() { touchListener_->enabled = false; }
 
 private:
     bool claim(const Touch& touch);
     bool letGo(const Touch& touch);
-    bool hitsOwner(const Touch& touch) const;
 
     Ref<TouchListener> touchListener_;
     Vec2 touchBeginPosition_;
