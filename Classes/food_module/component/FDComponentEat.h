@@ -45,6 +45,8 @@ protected:
     void onDetach() override;
 
 private:
+    /// Puts a clipping node in the owner's place and the owner into it.
+    bool wrapOwner();
     void bite(const Touch& touch);
     const Sprite* pickShape() const;
 
