@@ -20,8 +20,8 @@ public:
     Callback<bool(const Touch&)> onTouchBeganFilter;
 
     /// The owner's position when the last gesture began.
-    Vec2 getTouchBeginPosition() const { return touchBeginPosition_; }
-    void setTouchBeginPosition(Vec2 position) { touchBeginPosition_ = position; }
+    virtual Vec2 getTouchBeginPosition() const { return touchBeginPosition_; }
+    virtual void setTouchBeginPosition(Vec2 position) { touchBeginPosition_ = position; }
     /// Attaching turns swallowing on, so call this afterwards.
     void setSwallowTouches(bool swallow) { touchListener_->swallows = swallow; }
 

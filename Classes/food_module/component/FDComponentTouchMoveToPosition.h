@@ -28,13 +28,13 @@ public:
     Callback<> onMoveToPositionDone;
 
     /// How far from the target a drop still counts as near.
-    double getMaxDistanceToPosition() const { return maxDistanceToPosition_; }
-    void setMaxDistanceToPosition(double distance) { maxDistanceToPosition_ = distance; }
-    Vec2 getTargetPosition() const { return targetPosition_; }
-    void setTargetPosition(Vec2 target) { targetPosition_ = target; }
+    virtual double getMaxDistanceToPosition() const { return maxDistanceToPosition_; }
+    virtual void setMaxDistanceToPosition(double distance) { maxDistanceToPosition_ = distance; }
+    virtual Vec2 getTargetPosition() const { return targetPosition_; }
+    virtual void setTargetPosition(Vec2 target) { targetPosition_ = target; }
     /// Home, in the parent's space. It is taken before `onTouchBeganFilter` is asked.
-    Vec2 getOriginalPosition() const { return originalPosition_; }
-    void setOriginalPosition(Vec2 position) { originalPosition_ = position; }
+    virtual Vec2 getOriginalPosition() const { return originalPosition_; }
+    virtual void setOriginalPosition(Vec2 position) { originalPosition_ = position; }
 
     virtual void moveToPositionDone() { onMoveToPositionDone(); }
 
