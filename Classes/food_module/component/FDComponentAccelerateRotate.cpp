@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace lantern {
 namespace {
@@ -26,13 +27,13 @@ void FDComponentAccelerateRotate::onAttach()
 {
     FDComponentAccelerateBase::onAttach();
     startAngle_ = owner()->rotation();
+    std::tie(minAngle_, maxAngle_) = std::minmax(startAngle_, targetAngle_);
 }
 
 void FDComponentAccelerateRotate::accelerate(const Acceleration& acceleration)
 {
     logDebug("acceleration x: {:f}", acceleration.x);
-    const auto [minAngle, maxAngle] = std::minmax(startAngle_, targetAngle_);
-    const double angle = std::clamp(startAngle_ + acceleration.x * degreesPerG, minAngle, maxAngle);
+    const double angle = std::clamp(startAngle_ + acceleration.x * degreesPerG, minAngle_, maxAngle_);
     if (std::abs(std::abs(angle) - std::abs(targetAngle_)) > deviationAngle_) {
         owner()->setRotation(angle);
         return;

@@ -16,8 +16,8 @@ public:
     Callback<> onTiltDone;
 
     /// How close to the target counts as reached, in degrees.
-    double getDeviationAngle() const { return deviationAngle_; }
-    void setDeviationAngle(double degrees) { deviationAngle_ = degrees; }
+    virtual double getDeviationAngle() const { return deviationAngle_; }
+    virtual void setDeviationAngle(double degrees) { deviationAngle_ = degrees; }
 
 protected:
     void onAttach() override;
@@ -26,6 +26,9 @@ protected:
 private:
     double deviationAngle_ = 0.2;
     double targetAngle_;
+    /// The start and the target, the smaller first; both are taken at attachment.
+    double minAngle_ = 0;
+    double maxAngle_ = 0;
     double startAngle_ = 0;
 };
 

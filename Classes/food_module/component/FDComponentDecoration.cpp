@@ -92,7 +92,7 @@ void FDComponentDecoration::onAttach()
     if (!expect(hasPictures(), className, "请先设置ui!"))
         return;
     placeFrame();
-    hideTimer_.start(1, [this](double) { hideFrameTimer(); });
+    hideTimer_.start(1, [this](double seconds) { hideFrameTimer(seconds); });
     addTouchEventListener();
 }
 
@@ -123,8 +123,10 @@ void FDComponentDecoration::placeFrame()
 
 void FDComponentDecoration::setFrameVisible(bool visible)
 {
-    if (frameSprite_)
+    if (frameSprite_) {
         frameSprite_->setVisible(visible);
+        isFrameHidden_ = !visible;
+    }
     hideTickCount_ = 0;
 }
 
@@ -134,9 +136,9 @@ void FDComponentDecoration::setSelect(bool selected)
     setFrameVisible(selected);
 }
 
-void FDComponentDecoration::hideFrameTimer()
+void FDComponentDecoration::hideFrameTimer(double /*seconds*/)
 {
-    if (!enableMutiTouch_ && frameSprite_->isVisible() && ++hideTickCount_ == idleTicksToHide)
+    if (!enableMutiTouch_ && !isFrameHidden_ && ++hideTickCount_ == idleTicksToHide)
         setFrameVisible(false);
 }
 
@@ -148,7 +150,7 @@ void FDComponentDecoration::turnWith(const Touch& touch)
 
 void FDComponentDecoration::endGesture()
 {
-    gesture_ = Gesture::none;
+    isMoving_ = isZooming_ = isRotating_ = false;
     touches_.clear();
     zoomButton_->setColor(colors::white);
     deleteButton_->setColor(colors::white);
@@ -157,20 +159,20 @@ void FDComponentDecoration::endGesture()
 bool FDComponentDecoration::beginWithButtons(const Touch& touch)
 {
     hideTickCount_ = 0;
-    if (!frameSprite_->isVisible()) {
+    if (isFrameHidden_) {
         if (!isOn(*owner(), touch))
             return false;
         setFrameVisible(true);
-        gesture_ = Gesture::moving;
+        isMoving_ = true;
         onFrameShown();
     } else if (isOn(*zoomButton_, touch)) {
-        gesture_ = Gesture::zooming;
+        isZooming_ = true;
         zoomButton_->setColor(pressedGrey);
         startRotation_ = owner()->rotation();
     } else if (isOn(*deleteButton_, touch)) {
         deleteButton_->setColor(pressedGrey);
     } else if (isOn(*frameSprite_, touch)) {
-        gesture_ = Gesture::moving;
+        isMoving_ = true;
     } else {
         setFrameVisible(false);
         return false;
@@ -181,14 +183,14 @@ bool FDComponentDecoration::beginWithButtons(const Touch& touch)
 void FDComponentDecoration::moveWithButtons(const Touch& touch)
 {
     hideTickCount_ = 0;
-    if (!frameSprite_->isVisible())
+    if (isFrameHidden_)
         return;
     Node& sticker = *owner();
-    if (gesture_ == Gesture::zooming) {
+    if (isZooming_) {
         const double reach = sticker.worldPosition().distance(touch.location);
         sticker.setScale(std::clamp(reach / zoomRadius_, smallestZoom, largestZoom));
         turnWith(touch);
-    } else if (gesture_ == Gesture::moving) {
+    } else if (isMoving_) {
         const Vec2 before = sticker.position();
         sticker.setPosition(before + touch.delta());
         if (!fdUtils::isNodeInWorldRect(&sticker, moveArea_))
@@ -215,7 +217,7 @@ bool FDComponentDecoration::beginWithFingers(const Touch& touch)
         return onFrame;
     touches_.push_back(touch);
     if (touches_.size() == 1) {
-        gesture_ = onFrame ? Gesture::moving : Gesture::rotating;
+        (onFrame ? isMoving_ : isRotating_) = true;
         startRotation_ = owner()->rotation();
     } else {
         pinchStartScale_ = owner()->scaleX();
@@ -232,9 +234,9 @@ void FDComponentDecoration::moveWithFingers(const Touch& touch)
         const double scale = pinchStartScale_ + (pinchDistance() - pinchStartDistance_) / pinchPerScale;
         if (scale >= minScale_ && scale <= maxScale_)
             owner()->setScale(scale);
-    } else if (gesture_ == Gesture::moving) {
+    } else if (isMoving_) {
         owner()->setPosition(owner()->position() + touch.delta());
-    } else if (gesture_ == Gesture::rotating) {
+    } else if (isRotating_) {
         turnWith(touch);
     }
 }

@@ -34,14 +34,14 @@ public:
     void removeTouchEventListener() { touchListener_->remove(); }
 
     // Multi-touch mode
-    bool getEnableMutiTouch() const { return enableMutiTouch_; }
-    void setEnableMutiTouch(bool enable) { enableMutiTouch_ = enable; }
-    double getMaxScale() const { return maxScale_; }
-    void setMaxScale(double scale) { maxScale_ = scale; }
-    double getMinScale() const { return minScale_; }
-    void setMinScale(double scale) { minScale_ = scale; }
-    bool getIsSelect() const { return isSelect_; }
-    void setIsSelect(bool selected) { isSelect_ = selected; }
+    virtual bool getEnableMutiTouch() const { return enableMutiTouch_; }
+    virtual void setEnableMutiTouch(bool enable) { enableMutiTouch_ = enable; }
+    virtual double getMaxScale() const { return maxScale_; }
+    virtual void setMaxScale(double scale) { maxScale_ = scale; }
+    virtual double getMinScale() const { return minScale_; }
+    virtual void setMinScale(double scale) { minScale_ = scale; }
+    virtual bool getIsSelect() const { return isSelect_; }
+    virtual void setIsSelect(bool selected) { isSelect_ = selected; }
     /// The same, and the frame shows or hides with it.
     void setSelect(bool selected);
 
@@ -50,11 +50,9 @@ protected:
     void onDetach() override;
 
 private:
-    enum class Gesture { none, moving, zooming, rotating };
-
     bool hasPictures() const;
     void placeFrame();
-    void hideFrameTimer();
+    void hideFrameTimer(double seconds);
     void turnWith(const Touch& touch);
     void endGesture();
 
@@ -74,7 +72,10 @@ private:
     Rect moveArea_;
     Timer hideTimer_;
     int hideTickCount_ = 0;
-    Gesture gesture_ = Gesture::none;
+    bool isZooming_ = false;
+    bool isMoving_ = false;
+    /// Hidden through `setFrameVisible`, by the timer or by a touch beside the sticker.
+    bool isFrameHidden_ = false;
     double startRotation_ = 0;
     double zoomRadius_ = 1;
 
@@ -83,6 +84,7 @@ private:
     double maxScale_ = 1.8;
     double minScale_ = 0.2;
     std::vector<Touch> touches_;
+    bool isRotating_ = false;
     double pinchStartDistance_ = 0;
     double pinchStartScale_ = 1;
 };

@@ -24,12 +24,20 @@ Ref<FDComponentDrink> FDComponentDrink::create(const Ref<Sprite>& mask)
     return make<FDComponentDrink>(mask);
 }
 
-FDComponentDrink::FDComponentDrink(const Ref<Sprite>& mask)
-    : clippingNode_(ClippingNode::create(mask, maskAlphaThreshold)), triggerDrinkArea_(director().visibleRect())
+FDComponentDrink::FDComponentDrink()
 {
+    timer_.start(everyFrame, [this](double seconds) { drinkTimer(seconds); });
+}
+
+bool FDComponentDrink::init(const Ref<Sprite>& mask)
+{
+    mask_ = mask;
     if (check(mask != nullptr, "遮罩不能为空!"))
         finishDrinkHeight_ = dregsHeight - mask->contentSize().height;
-    timer_.start(everyFrame, [this](double seconds) { drinkTimer(seconds); });
+    if (!clippingNode_)
+        clippingNode_ = ClippingNode::create(mask, maskAlphaThreshold);
+    triggerDrinkArea_ = director().visibleRect();
+    return true;
 }
 
 void FDComponentDrink::onAttach()

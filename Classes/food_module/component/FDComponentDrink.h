@@ -17,7 +17,8 @@ class FDComponentDrink : public FDComponentBase {
 public:
     /// The mask is the cup's inner shape; it and the liquid are drawn about the owner's origin.
     static Ref<FDComponentDrink> create(const Ref<Sprite>& mask);
-    explicit FDComponentDrink(const Ref<Sprite>& mask);
+    FDComponentDrink();
+    bool init(const Ref<Sprite>& mask);
 
     /// Each `onDrinkStart` is followed by one of the other two.
     Callback<> onDrinkStart;
@@ -26,24 +27,24 @@ public:
 
     void setDrinkSprite(const Ref<Sprite>& liquid);
     /// Waits for a finger or, in the automatic mode, drinks at once.
-    void startDrink();
-    void stopDrink();
+    virtual void startDrink();
+    virtual void stopDrink();
     void setEnableAutoDrink(bool automatic);
     /// Stops a sip in progress and fills the cup again. Call `startDrink` afterwards.
     void reset();
 
     /// Points for each sixtieth of a second.
-    double getDrinkSpeed() const { return drinkSpeed_; }
-    void setDrinkSpeed(double speed) { drinkSpeed_ = speed; }
+    virtual double getDrinkSpeed() const { return drinkSpeed_; }
+    virtual void setDrinkSpeed(double speed) { drinkSpeed_ = speed; }
     /// Where in the world a touch must begin.
-    Rect getTriggerDrinkArea() const { return triggerDrinkArea_; }
-    void setTriggerDrinkArea(const Rect& area) { triggerDrinkArea_ = area; }
+    virtual Rect getTriggerDrinkArea() const { return triggerDrinkArea_; }
+    virtual void setTriggerDrinkArea(const Rect& area) { triggerDrinkArea_ = area; }
     /// How long the finger must stay before the liquid sinks.
-    double getTriggerDrinkTime() const { return triggerDrinkTime_; }
-    void setTriggerDrinkTime(double seconds) { triggerDrinkTime_ = seconds; }
+    virtual double getTriggerDrinkTime() const { return triggerDrinkTime_; }
+    virtual void setTriggerDrinkTime(double seconds) { triggerDrinkTime_ = seconds; }
     /// The cup is empty once the liquid's y is below minus this height.
-    double getFinishDrinkHeight() const { return finishDrinkHeight_; }
-    void setFinishDrinkHeight(double height) { finishDrinkHeight_ = height; }
+    virtual double getFinishDrinkHeight() const { return finishDrinkHeight_; }
+    virtual void setFinishDrinkHeight(double height) { finishDrinkHeight_ = height; }
 
 protected:
     void onAttach() override;
@@ -60,6 +61,7 @@ private:
     void finish();
 
     Timer timer_;
+    Ref<Sprite> mask_;
     Ref<Sprite> drinkSprite_;
     Ref<ClippingNode> clippingNode_;
     Ref<TouchListener> touchListener_;

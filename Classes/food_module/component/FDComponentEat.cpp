@@ -37,10 +37,17 @@ void FDComponentEat::setEatShapeVec(std::vector<Ref<Sprite>> shapes)
 
 void FDComponentEat::onAttach()
 {
+    // Attached again, the food is still in its clipping node and only the touches come back.
+    if ((clippingNode_ && owner()->parent() == clippingNode_.get()) || wrapOwner())
+        addTouchEventListener();
+}
+
+bool FDComponentEat::wrapOwner()
+{
     const Ref<Node> food = owner();
     Node* plate = food->parent();
-    if (clippingNode_ || !expect(plate != nullptr, className, "the food must have a parent"))
-        return;
+    if (!expect(plate != nullptr, className, "the food must have a parent"))
+        return false;
 
     food->removeFromParent();
     biteStencil_ = Node::create();
@@ -49,7 +56,7 @@ void FDComponentEat::onAttach()
     clippingNode_->setPosition(food->position());
     food->setPosition({});
     clippingNode_->addChild(food);
-    addTouchEventListener();
+    return true;
 }
 
 void FDComponentEat::onDetach()

@@ -33,18 +33,20 @@ public:
     void removeTouchEventListener();
 
     /// The food counts as eaten when the share that is left falls below this.
-    double getEatRate() const { return eatRate_; }
-    void setEatRate(double rate) { eatRate_ = rate; }
+    virtual double getEatRate() const { return eatRate_; }
+    virtual void setEatRate(double rate) { eatRate_ = rate; }
     /// The alpha from which a pixel counts as food.
-    int getAlphaThreshold() const { return alphaThreshold_; }
-    void setAlphaThreshold(int alpha) { alphaThreshold_ = alpha; }
-    bool getIsFinishEat() const { return isFinishEat_; }
+    virtual int getAlphaThreshold() const { return alphaThreshold_; }
+    virtual void setAlphaThreshold(int alpha) { alphaThreshold_ = alpha; }
+    virtual bool getIsFinishEat() const { return isFinishEat_; }
 
 protected:
     void onAttach() override;
     void onDetach() override;
 
 private:
+    /// Puts a clipping node in the owner's place and the owner into it.
+    bool wrapOwner();
     void bite(const Touch& touch);
     const Sprite* pickShape() const;
 

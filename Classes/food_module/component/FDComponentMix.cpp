@@ -30,10 +30,10 @@ FDComponentMix::~FDComponentMix()
     sounds().stopLoopEffect(mixSoundFile_);
 }
 
-void FDComponentMix::setMixType(MixType type, double goal)
+void FDComponentMix::setMixType(MixType type, double value)
 {
     mixType_ = type;
-    goal_ = goal;
+    (type == MixType::distance ? mixDistanceGoal_ : mixTimeGoal_) = value;
 }
 
 void FDComponentMix::setMixArea(Vec2 centre, Size size, Vec2 anchor)
@@ -61,7 +61,7 @@ bool FDComponentMix::onTouchBegin(const Touch& touch)
 void FDComponentMix::onTouchMove(const Touch& touch)
 {
     FDComponentTouchMove::onTouchMove(touch);
-    count(MixType::distance, touch.delta().length());
+    count(MixType::distance, mixedDistance_, mixDistanceGoal_, touch.delta().length());
 }
 
 void FDComponentMix::onTouchEnd(const Touch& touch)
@@ -75,16 +75,16 @@ void FDComponentMix::timeUpdate(double seconds)
     // A tool that leaves the scene under the finger never hears it lifted.
     if (!owner() || !owner()->isRunning())
         stopStirring();
-    count(MixType::time, seconds);
+    count(MixType::time, mixedTime_, mixTimeGoal_, seconds);
 }
 
-void FDComponentMix::count(MixType type, double amount)
+void FDComponentMix::count(MixType type, double& mixed, double goal, double amount)
 {
     if (type != mixType_ || !isTouching_ || !isEnabled())
         return;
-    mixed_ += amount;
-    if (mixed_ >= goal_ - timeTolerance) {
-        mixed_ = 0;
+    mixed += amount;
+    if (mixed >= goal - timeTolerance) {
+        mixed = 0;
         onMixDone();
     }
 }

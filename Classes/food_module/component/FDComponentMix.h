@@ -20,18 +20,18 @@ public:
     Callback<> onMixDone;
 
     /// The goal of one stage: the finger's travel in points, or the seconds held (counted in half seconds).
-    void setMixType(MixType type, double goal);
+    void setMixType(MixType type, double value);
     /// Moves the owner's anchor, without moving its picture, and keeps that anchor inside the area.
     void setMixArea(Vec2 centre, Size size, Vec2 anchor);
     /// A file name, not a sound key.
-    const std::string& getMixSoundFile() const { return mixSoundFile_; }
-    void setMixSoundFile(std::string file) { mixSoundFile_ = std::move(file); }
+    virtual const std::string& getMixSoundFile() const { return mixSoundFile_; }
+    virtual void setMixSoundFile(std::string_view file) { mixSoundFile_ = file; }
 
     /// Kept for the scene; the component reads neither.
-    Rect getTriggerArea() const { return triggerArea_; }
-    void setTriggerArea(const Rect& area) { triggerArea_ = area; }
-    Vec2 getTriggerAnchorInNode() const { return triggerAnchorInNode_; }
-    void setTriggerAnchorInNode(Vec2 anchor) { triggerAnchorInNode_ = anchor; }
+    virtual Rect getTriggerArea() const { return triggerArea_; }
+    virtual void setTriggerArea(const Rect& area) { triggerArea_ = area; }
+    virtual Vec2 getTriggerAnchorInNode() const { return triggerAnchorInNode_; }
+    virtual void setTriggerAnchorInNode(Vec2 anchor) { triggerAnchorInNode_ = anchor; }
 
 protected:
     void onDetach() override;
@@ -42,7 +42,8 @@ protected:
 
 private:
     void timeUpdate(double seconds);
-    void count(MixType type, double amount);
+    /// Adds to the counter of the type, when that is how the stirring is counted, and reports a stage at its goal.
+    void count(MixType type, double& mixed, double goal, double amount);
     void stopStirring();
 
     Timer timer_;
@@ -50,8 +51,10 @@ private:
     Vec2 triggerAnchorInNode_;
     std::string mixSoundFile_ = "Liquid mixing.mp3";
     MixType mixType_ = MixType::distance;
-    double goal_ = 0;
-    double mixed_ = 0;
+    double mixDistanceGoal_ = 0;
+    double mixTimeGoal_ = 0;
+    double mixedTime_ = 0;
+    double mixedDistance_ = 0;
     bool isTouching_ = false;
 };
 

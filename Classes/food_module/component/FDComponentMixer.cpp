@@ -53,10 +53,15 @@ bool FDComponentMixer::isOwnerInEffectArea() const
     return owner() && effectiveArea_.contains(owner()->toWorldFromAnchor(effectLocalPosition_));
 }
 
+bool FDComponentMixer::isTouchInRecursionChildren(const Node* node, const Touch& touch)
+{
+    return fdUtils::isRecursionTouchInNode(node, touch);
+}
+
 bool FDComponentMixer::beginTouch(const Touch& touch)
 {
     lastPosition_ = owner()->position();
-    if (!fdUtils::isRecursionTouchInNode(owner(), touch))
+    if (!isTouchInRecursionChildren(owner(), touch))
         return false;
     if (mixerType_ == MixerType::time)
         timer_.start(tickSeconds, [this](double seconds) { timerSchedule(seconds); });

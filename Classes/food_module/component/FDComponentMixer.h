@@ -22,17 +22,17 @@ public:
     /// Fires for a cancelled touch too.
     Callback<> onMixTouchEnded;
 
-    MixerType getMixerType() const { return mixerType_; }
-    void setMixerType(MixerType type) { mixerType_ = type; }
+    virtual MixerType getMixerType() const { return mixerType_; }
+    virtual void setMixerType(MixerType type) { mixerType_ = type; }
     /// The points of path, or the seconds, that make 100 percent.
-    double getMixDoneLength() const { return mixDoneLength_; }
-    void setMixDoneLength(double length) { mixDoneLength_ = length; }
+    virtual double getMixDoneLength() const { return mixDoneLength_; }
+    virtual void setMixDoneLength(double length) { mixDoneLength_ = length; }
     /// The working point, measured from the owner's anchor.
-    Vec2 getEffectLocalPosition() const { return effectLocalPosition_; }
-    void setEffectLocalPosition(Vec2 point) { effectLocalPosition_ = point; }
+    virtual Vec2 getEffectLocalPosition() const { return effectLocalPosition_; }
+    virtual void setEffectLocalPosition(Vec2 point) { effectLocalPosition_ = point; }
     /// In world space; the visible area until it is set.
     void setEffectiveArea(const Rect& area) { effectiveArea_ = area; }
-    double getMixPercent() const { return mixPercent_; }
+    virtual double getMixPercent() const { return mixPercent_; }
 
     /// It can only be switched off.
     void setEnabled(bool enabled) override;
@@ -43,6 +43,7 @@ protected:
     void onDetach() override;
 
 private:
+    static bool isTouchInRecursionChildren(const Node* node, const Touch& touch);
     bool beginTouch(const Touch& touch);
     void followOwner();
     void endTouch();

@@ -21,12 +21,12 @@ public:
     Callback<void(int)> onTurnCompleted;
     Callback<> onRotating;
 
-    bool getIsClockWiseRotate() const { return isClockWiseRotate_; }
-    void setIsClockWiseRotate(bool clockwise) { isClockWiseRotate_ = clockwise; }
-    int getRotateTargetDegree() const { return rotateTargetDegree_; }
-    void setRotateTargetDegree(int degrees) { rotateTargetDegree_ = degrees; }
-    bool getIsLimit() const { return isLimit_; }
-    void setIsLimit(bool limit) { isLimit_ = limit; }
+    virtual bool getIsClockWiseRotate() const { return isClockWiseRotate_; }
+    virtual void setIsClockWiseRotate(bool clockwise) { isClockWiseRotate_ = clockwise; }
+    virtual int getRotateTargetDegree() const { return rotateTargetDegree_; }
+    virtual void setRotateTargetDegree(int degrees) { rotateTargetDegree_ = degrees; }
+    virtual bool getIsLimit() const { return isLimit_; }
+    virtual void setIsLimit(bool limit) { isLimit_ = limit; }
 
 protected:
     void onTouchMove(const Touch& touch) override;

@@ -102,7 +102,7 @@ bool FDComponentScribblePattern::beginTouch(const Touch& touch)
         return false;
     if (!mask_.takeColorAt(probe(touch)))
         return scribbleTool_ != nullptr;
-    isScribbling_ = true;
+    isPatternColorSet_ = isScribbling_ = true;
     getScribbleNode()->paint(touch.location - toolTouchOffset_);
     onScribbleBegan(touch);
     return true;
@@ -110,7 +110,8 @@ bool FDComponentScribblePattern::beginTouch(const Touch& touch)
 
 void FDComponentScribblePattern::followTouch(const Touch& touch)
 {
-    isScribbling_ = isScribbling_ || mask_.takeColorAt(probe(touch));
+    if (!isPatternColorSet_)
+        isPatternColorSet_ = isScribbling_ = mask_.takeColorAt(probe(touch));
     if (scribbleTool_ && isClearOfTheEdge(touch.location))
         scribbleTool_->setPosition(scribbleTool_->position() + touch.delta());
     if (!isScribbling_)
@@ -121,7 +122,7 @@ void FDComponentScribblePattern::followTouch(const Touch& touch)
 
 void FDComponentScribblePattern::endTouch(const Touch& touch, const Callback<void(const Touch&)>& report)
 {
-    isScribbling_ = false;
+    isPatternColorSet_ = isScribbling_ = false;
     report(touch);
 }
 

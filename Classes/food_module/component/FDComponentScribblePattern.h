@@ -55,6 +55,8 @@ private:
     Ref<TouchListener> touchListener_ = make<TouchListener>();
     Weak<Sprite> scribbleTool_;
     Vec2 toolTouchOffset_;
+    /// The colour is taken from the mask once a touch, where its painting starts.
+    bool isPatternColorSet_ = false;
     bool isScribbling_ = false;
 };
 

@@ -10,10 +10,10 @@
 namespace lantern {
 namespace {
 
-double countColoured(const Image& image)
+int countColoured(const Image& image)
 {
     const auto counts = [](Color pixel) { return pixel.a > 10 && (pixel.r != 0 || pixel.g != 0 || pixel.b != 0); };
-    return static_cast<double>(std::ranges::count_if(image.pixels(), counts));
+    return static_cast<int>(std::ranges::count_if(image.pixels(), counts));
 }
 
 } // namespace
@@ -29,19 +29,29 @@ void FDComponentScribblePercent::onAttach()
         logWarning("{} : {}", "onAdd", "waring: must set scirrble target path");
         return;
     }
-    if (const auto* painting = dynamic_cast<ScribbleNode*>(owner())) {
-        targetCount_ = countColoured(Image::load(scribbleTargetPath_).value_or(Image()));
-        timer_.start(checkDuration_, [this, painting](double) { check(*painting); });
-    }
+    scribbleNode_ = dynamic_cast<ScribbleNode*>(owner());
+    if (!scribbleNode_)
+        return;
+    const int count = countColoured(Image::load(scribbleTargetPath_).value_or(Image()));
+    startCount_ = isScribbleBrushTypeEraser_ ? count : 0;
+    targetCount_ = isScribbleBrushTypeEraser_ ? 0 : count;
+    timer_.start(checkDuration_, [this](double) { check(); });
 }
 
-void FDComponentScribblePercent::check(const ScribbleNode& painting)
+void FDComponentScribblePercent::onDetach()
 {
-    if (!isEnabled())
+    timer_.stop();
+    scribbleNode_ = nullptr;
+}
+
+void FDComponentScribblePercent::check()
+{
+    if (!scribbleNode_ || !isEnabled())
         return;
-    if (targetCount_ > 0) {
-        const double share = countColoured(painting.getCanvas()->toImage()) / targetCount_;
-        percentComplete_ = isScribbleBrushTypeEraser_ ? 1 - share : share;
+    const int goal = isScribbleBrushTypeEraser_ ? startCount_ : targetCount_;
+    if (goal > 0) {
+        const double now = countColoured(scribbleNode_->getCanvas()->toImage());
+        percentComplete_ = isScribbleBrushTypeEraser_ ? (startCount_ - now) / startCount_ : now / targetCount_;
     }
     onScribblePercent(percentComplete_);
 }

@@ -16,27 +16,30 @@ public:
     /// From 0 to 1, and beyond when more than the target was painted. Always 0 for a target without a coloured pixel.
     Callback<void(double)> onScribblePercent;
 
-    bool getIsScribbleBrushTypeEraser() const { return isScribbleBrushTypeEraser_; }
-    void setIsScribbleBrushTypeEraser(bool erases) { isScribbleBrushTypeEraser_ = erases; }
-    const std::string& getScribbleTargetPath() const { return scribbleTargetPath_; }
-    void setScribbleTargetPath(std::string file) { scribbleTargetPath_ = std::move(file); }
-    double getCheckDuration() const { return checkDuration_; }
-    void setCheckDuration(double seconds) { checkDuration_ = seconds; }
-    double getPercentComplete() const { return percentComplete_; }
+    virtual bool getIsScribbleBrushTypeEraser() const { return isScribbleBrushTypeEraser_; }
+    virtual void setIsScribbleBrushTypeEraser(bool erases) { isScribbleBrushTypeEraser_ = erases; }
+    virtual const std::string& getScribbleTargetPath() const { return scribbleTargetPath_; }
+    virtual void setScribbleTargetPath(std::string_view file) { scribbleTargetPath_ = file; }
+    virtual double getCheckDuration() const { return checkDuration_; }
+    virtual void setCheckDuration(double seconds) { checkDuration_ = seconds; }
+    virtual double getPercentComplete() const { return percentComplete_; }
 
 protected:
     void onAttach() override;
-    void onDetach() override { timer_.stop(); }
+    void onDetach() override;
 
 private:
-    void check(const ScribbleNode& painting);
+    void check();
 
     Timer timer_;
     bool isScribbleBrushTypeEraser_ = true;
     std::string scribbleTargetPath_;
     double checkDuration_ = 0.2;
     double percentComplete_ = 0;
-    double targetCount_ = 0;
+    /// The target's coloured pixels, counted at attachment: the first in the eraser mode, the second otherwise.
+    int startCount_ = 0;
+    int targetCount_ = 0;
+    ScribbleNode* scribbleNode_ = nullptr;
 };
 
 } // namespace lantern

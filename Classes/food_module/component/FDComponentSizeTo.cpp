@@ -18,11 +18,11 @@ void FDComponentSizeTo::onAttach()
     stencil->setRotation(sprite->rotation());
     stencilSprite_ = stencil;
 
-    auto* clippingNode = sprite->parent()->add(ClippingNode::create(stencil, 0.1), sprite->z());
-    clippingNode->setPosition(sprite->position());
+    clippingNode_ = sprite->parent()->add(ClippingNode::create(stencil, 0.1), sprite->z());
+    clippingNode_->setPosition(sprite->position());
     sprite->removeFromParent();
     sprite->setPosition({});
-    clippingNode->addChild(sprite);
+    clippingNode_->addChild(sprite);
 }
 
 void FDComponentSizeTo::sizeTo(double duration, double distance, int tag)

@@ -7,6 +7,8 @@
 
 namespace lantern {
 
+class ClippingNode;
+
 class FDComponentSizeTo : public FDComponentBase {
 public:
     static constexpr const char* componentName = "P17FDComponentSizeTo";
@@ -23,6 +25,7 @@ protected:
     void onAttach() override;
 
 private:
+    Weak<ClippingNode> clippingNode_;
     Weak<Sprite> stencilSprite_;
     int lastTag_ = 0;
 };

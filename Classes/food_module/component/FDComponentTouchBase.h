@@ -20,8 +20,8 @@ public:
     Callback<bool(const Touch&)> onTouchBeganFilter;
 
     /// The owner's position when the last gesture began.
-    Vec2 getTouchBeginPosition() const { return touchBeginPosition_; }
-    void setTouchBeginPosition(Vec2 position) { touchBeginPosition_ = position; }
+    virtual Vec2 getTouchBeginPosition() const { return touchBeginPosition_; }
+    virtual void setTouchBeginPosition(Vec2 position) { touchBeginPosition_ = position; }
     /// Attaching turns swallowing on, so call this afterwards.
     void setSwallowTouches(bool swallow) { touchListener_->swallows = swallow; }
 
@@ -37,13 +37,14 @@ protected:
     virtual void onTouchCancel(const Touch& /*touch*/) {}
 
     bool isActive() const { return isEnabled() && owner(); }
+    /// Whether the touch lands on the owner or a descendant while the component is active.
+    bool hitsOwner(const Touch& touch) const;
     /// For good: switching the component on again does not undo it.
     void stopListening() { touchListener_->enabled = false; }
 
 private:
     bool claim(const Touch& touch);
     bool letGo(const Touch& touch);
-    bool hitsOwner(const Touch& touch) const;
 
     Ref<TouchListener> touchListener_;
     Vec2 touchBeginPosition_;

@@ -15,8 +15,8 @@ public:
     Callback<void(const Touch&)> onClick;
 
     /// The most that the finger may travel, there and back counted together.
-    double getTriggerClickDistance() const { return triggerClickDistance_; }
-    void setTriggerClickDistance(double distance) { triggerClickDistance_ = distance; }
+    virtual double getTriggerClickDistance() const { return triggerClickDistance_; }
+    virtual void setTriggerClickDistance(double distance) { triggerClickDistance_ = distance; }
 
 protected:
     bool onTouchBegin(const Touch& touch) override;

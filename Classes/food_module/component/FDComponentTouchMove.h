@@ -19,11 +19,11 @@ public:
     Callback<> onMoveCancelled;
 
     /// In world space; the visible area until it is set.
-    Rect getMoveArea() const { return moveArea_; }
-    void setMoveArea(const Rect& area) { moveArea_ = area; }
+    virtual Rect getMoveArea() const { return moveArea_; }
+    virtual void setMoveArea(const Rect& area) { moveArea_ = area; }
     /// False keeps the owner still and only reports the moves.
-    bool getMoveOwner() const { return moveOwner_; }
-    void setMoveOwner(bool move) { moveOwner_ = move; }
+    virtual bool getMoveOwner() const { return moveOwner_; }
+    virtual void setMoveOwner(bool move) { moveOwner_ = move; }
 
 protected:
     void onTouchMove(const Touch& touch) override;

@@ -28,16 +28,31 @@ FDComponentTouchMoveToPosition::FDComponentTouchMoveToPosition(Vec2 target) : ta
 bool FDComponentTouchMoveToPosition::onTouchBegin(const Touch& touch)
 {
     tips().removeMoveTip();
-    // Half way home the owner's position must not become its new home.
-    if (!owner() || owner()->hasAction(homeGlide_))
+    if (!owner())
         return false;
+    // Half way home the owner's position must not become its new home, nor may the touch reach what lies below.
+    isIgnoringTouch_ = owner()->hasAction(homeGlide_);
+    if (isIgnoringTouch_)
+        return hitsOwner(touch);
     originalPosition_ = owner()->position();
     return FDComponentTouchMove::onTouchBegin(touch);
 }
 
+bool FDComponentTouchMoveToPosition::onTouchTakeOver(const Touch& touch)
+{
+    // A finger that lands beside an ignored one starts afresh, once the owner is home.
+    return isIgnoringTouch_ ? onTouchBegin(touch) : FDComponentTouchMove::onTouchTakeOver(touch);
+}
+
+void FDComponentTouchMoveToPosition::onTouchMove(const Touch& touch)
+{
+    if (!isIgnoringTouch_)
+        FDComponentTouchMove::onTouchMove(touch);
+}
+
 void FDComponentTouchMoveToPosition::onTouchEnd(const Touch& touch)
 {
-    if (!isActive())
+    if (!isActive() || isIgnoringTouch_)
         return;
     const bool isNear = owner()->worldPosition().distance(targetPosition_) <= maxDistanceToPosition_;
     // The scene's answer may come with the component taken off its owner.
@@ -52,6 +67,8 @@ void FDComponentTouchMoveToPosition::onTouchEnd(const Touch& touch)
 
 void FDComponentTouchMoveToPosition::onTouchCancel(const Touch& touch)
 {
+    if (isIgnoringTouch_)
+        return;
     if (isActive() && !onMoveCancelled && allows(canMoveBack) && owner())
         glideHome();
     FDComponentTouchMove::onTouchCancel(touch);

@@ -17,13 +17,13 @@ public:
     /// Lets the painter reach the mask's area under this point of the world. False where the mask is clear.
     bool takeColorAt(Vec2 point) const;
 
-    ScribblePatternNode* painter() const { return painter_; }
-    Sprite* sprite() const { return sprite_; }
+    ScribblePatternNode* painter() const { return scribbleNode_; }
+    Sprite* sprite() const { return maskSprite_; }
 
 private:
-    Image image_;
-    Ref<Sprite> sprite_ = Sprite::create();
-    Ref<ScribblePatternNode> painter_;
+    Image maskImage_;
+    Ref<Sprite> maskSprite_ = Sprite::create();
+    Ref<ScribblePatternNode> scribbleNode_;
 };
 
 } // namespace lantern

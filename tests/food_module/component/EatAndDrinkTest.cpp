@@ -67,6 +67,23 @@ TEST_F(EatTest, AListOfShapesTakesThePlaceOfTheSingleOne)
     EXPECT_TRUE(isFoodAt({}));
 }
 
+TEST_F(EatTest, TakesBitesAgainWhenAttachedAgain)
+{
+    const Ref<FDComponentEat> kept = eat;
+    Node* food = eat->owner();
+    Node* clipping = food->parent();
+    food->removeComponent(eat);
+    tap(middle);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    ASSERT_TRUE(food->addComponent(kept));
+    tap(middle + Vec2{25, 25});
+    EXPECT_THAT(takeEvents(), ElementsAre("bite"));
+    EXPECT_EQ(food->parent(), clipping);
+    EXPECT_FALSE(isFoodAt({25, 25}));
+    EXPECT_TRUE(isFoodAt({-45, 45}));
+}
+
 class DrinkTest : public PropTest {
 public:
     DrinkTest()

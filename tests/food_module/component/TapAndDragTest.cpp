@@ -200,6 +200,30 @@ TEST_F(DragToTargetTest, StrayTouchesDuringTheDragOrTheGlideDoNotMoveHome)
     EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "back"));
 }
 
+TEST_F(DragToTargetTest, ATouchOnThePropGlidingHomeReachesNothingUnderItAndMovesNothing)
+{
+    Sprite* table = addProp(home);
+    table->setScale(9);
+    table->setZ(-1);
+    table->attach(FDComponentTouchClick::create())->onClick = note("table");
+
+    drag(home, {300, 300}, 0);
+    wait(0.1);
+    tap(prop->position());
+    wait(0.5);
+    EXPECT_THAT(prop->position(), isNear(home));
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "back"));
+
+    drag(home, {300, 300}, 0);
+    wait(0.1);
+    press(prop->position());
+    wait(0.5);
+    slideTo({200, 700});
+    lift();
+    EXPECT_THAT(prop->position(), isNear(home));
+    EXPECT_THAT(takeEvents(), ElementsAre("began", "ended", "back"));
+}
+
 TEST_F(DragToTargetTest, AFingerLiftedWhileThePropWasOutOfTheSceneHoldsItNoLonger)
 {
     const Ref<Sprite> kept = prop;
