@@ -1,7 +1,9 @@
 #include "playtest/ScriptedPlayer.h"
 
 #include "engine/scene/Director.h"
+#include "food_module/layer/OpenScreen.h"
 #include "playtest/Follower.h"
+#include "playtest/Tuning.h"
 
 #include <unistd.h>
 
@@ -42,6 +44,11 @@ ScriptedPlayer::ScriptedPlayer(const RunSettings& settings)
 void ScriptedPlayer::launch()
 {
     check(Application::current()->didFinishLaunching(), "the game launches");
+    for (const auto& [key, value] : settings_.tuning) {
+        retune(key, value);
+        if (!settings_.measured)
+            fmt::print("tuning: {} {}\n", key, value);
+    }
     frames(1);
 }
 
@@ -226,7 +233,7 @@ const Step& ScriptedPlayer::stepOf(const std::string& name)
     return *step->second;
 }
 
-void ScriptedPlayer::open(const std::string& name)
+void ScriptedPlayer::open(const std::string& name, Entry entry)
 {
     const Step& step = stepOf(name);
     const bool keptShots = std::exchange(keepsShots_, false);
@@ -234,12 +241,17 @@ void ScriptedPlayer::open(const std::string& name)
     keepsShots_ = keptShots;
 
     waitForTransition();
-    // The old screen goes first, or its destructor would undo what the new one's set-up has started.
-    director().replaceScene(Scene::create());
-    frames(1);
+    if (entry == Entry::cut) {
+        // The old screen goes first, so that nothing that it does as it goes can reach the new one.
+        director().replaceScene(Scene::create());
+        frames(1);
+    }
     const Ref<Node> created = step.create();
     check(created != nullptr, name + " can be created");
-    director().replaceScene(Scene::showing(created));
+    if (entry == Entry::cut)
+        director().replaceScene(Scene::showing(created));
+    else
+        director().replaceSceneThrough(plainFade(Scene::showing(created)));
     frames(1);
 }
 

@@ -7,6 +7,7 @@
 #include "playtest/Scripts.h"
 #include "playtest/Watchdog.h"
 
+#include <map>
 #include <set>
 
 namespace lantern {
@@ -17,6 +18,8 @@ struct RunSettings {
     std::string shotsFolder;
     std::string sheetFile;
     bool verbose = false;
+    /// Tuning values that replace those of "config/fdConfig.plist", by key: {"move_duration", 0.3}.
+    std::map<std::string, double> tuning;
     /// For the benchmark: nothing but faults is printed, and nothing is drawn unasked.
     bool measured = false;
 };
@@ -74,8 +77,14 @@ public:
     void followUntil(const Query& seen, const std::vector<Rule>& rules);
 
     // Scenes
+    enum class Entry {
+        /// The running screen goes, and then the new one is shown at once.
+        cut,
+        /// As the game changes screens: through the fade, at whose end the running screen goes.
+        fade,
+    };
     /// Opens the screen of a step script directly.
-    void open(const std::string& name);
+    void open(const std::string& name, Entry entry = Entry::cut);
     /// Plays the running screen's step script, and whatever else it takes, until the next screen is there.
     void playStep(Style style = Style::first);
     /// Plays one step after the other, at least one, until this screen runs.

@@ -1,11 +1,15 @@
 #include "app/StartHook.h"
 #include "engine/render/Renderer.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/Tuning.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/mash/Masher.h"
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/ranges.h>
+
+#include <charconv>
 #include <cstdio>
 
 namespace lantern {
@@ -18,6 +22,20 @@ std::vector<std::string> namesOfAll()
     for (const auto& [name, script] : Script::all())
         names.push_back(name);
     return names;
+}
+
+/// "move_duration=0.3" into its key and value, or an empty key.
+std::pair<std::string, double> tuningOf(std::string_view option)
+{
+    const std::size_t equals = option.find('=');
+    const std::string key(option.substr(0, equals));
+    double value = 0;
+    const std::string_view number = option.substr(std::min(equals + 1, option.size()));
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (equals == std::string_view::npos || !std::ranges::count(tuningKeys(), key) || error != std::errc() ||
+        end != number.data() + number.size() || value <= 0)
+        return {};
+    return {key, value};
 }
 
 bool run(const RunSettings& settings, const LaunchSettings& launchWith, const Callback<void(ScriptedPlayer&)>& play)
@@ -48,13 +66,15 @@ int playtest(int argc, char** argv)
     std::string size = "640x960";
     std::string tourName;
     std::vector<std::string> stepNames;
+    std::vector<std::string> tunings;
     bool second = false;
 
     CLI::App line("Plays Lantern Street Kitchen off screen, by touch.", "playtest");
     line.require_subcommand(1);
     CLI::App* tour = line.add_subcommand("tour", "Play a tour from the launch of the game");
     tour->add_option("NAME", tourName)->required()->check(CLI::IsMember(namesOfAll<Tour>()));
-    CLI::App* step = line.add_subcommand("step", "Open a scene directly and play it; or several, one after the other");
+    CLI::App* step =
+        line.add_subcommand("step", "Open a scene through the fade and play it; or several, one after the other");
     step->add_option("CLASS", stepNames)->required()->check(CLI::IsMember(namesOfAll<Step>()));
     step->add_flag("--second", second, "Play in the style of the second round");
     CLI::App* mashing = line.add_subcommand("mash", "Open each scene in turn and mash it, as a small child would");
@@ -69,6 +89,15 @@ int playtest(int argc, char** argv)
         command->add_option("--sheet", settings.sheetFile, "Save them reduced, on contact sheets")->type_name("FILE");
         command->add_option("--seed", settings.seed, "For the game's random generator")->capture_default_str();
         command->add_flag("--verbose", settings.verbose, "Print each gesture and the developer's log lines");
+        command
+            ->add_option("--tuning", tunings,
+                         fmt::format("Play at another pace than config/fdConfig.plist's; the keys: {}",
+                                     fmt::join(tuningKeys(), ", ")))
+            ->type_name("KEY=VALUE")
+            ->check([](const std::string& option) {
+                return tuningOf(option).first.empty() ? "not a tuning key and a positive number: " + option
+                                                      : std::string();
+            });
     }
     CLI::App* benching = line.add_subcommand("bench", "Measure speed and memory beside a bare OpenGL program");
     benching->add_option("--draw-every", benchSettings.drawEvery, "Draw one frame in so many, and the long ones")
@@ -79,17 +108,24 @@ int playtest(int argc, char** argv)
     if (benching->parsed())
         return runBench(benchSettings) ? EXIT_SUCCESS : EXIT_FAILURE;
     settings.size = Surface::sizeFromOption(size);
+    for (const std::string& option : tunings)
+        settings.tuning.insert_or_assign(tuningOf(option).first, tuningOf(option).second);
     if (mashing->parsed()) {
         mashSettings.seed = settings.seed;
         if (size != "640x960")
             mashSettings.otherOptions = " --size " + size;
+        for (const std::string& option : tunings)
+            mashSettings.otherOptions += " --tuning " + option;
         const auto play = [&](ScriptedPlayer& player) { mash(player, mashSettings); };
         return run(settings, {}, play) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     const auto playSteps = [&](ScriptedPlayer& player) {
         for (const std::string& name : stepNames) {
-            player.open(name);
+            // As in the game, each is entered through the fade from the screen before it, which goes at the fade's
+            // end. A scene that the one before has led to is played as it is.
+            if (ScriptedPlayer::screenName() != name)
+                player.open(name, ScriptedPlayer::Entry::fade);
             player.playStep(second ? Style::second : Style::first);
         }
     };

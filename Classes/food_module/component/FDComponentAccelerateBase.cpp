@@ -6,10 +6,17 @@
 namespace lantern {
 namespace {
 
-// Two bottles may wait to be tilted at once, and pouring one must not deafen the other.
+// Two bottles may wait to be tilted at once, and pouring one must not deafen the other; nor may the screen that is
+// leaving, whose last moment comes after the next screen has set up its own.
 int listeningComponents = 0;
 
 } // namespace
+
+void FDComponentAccelerateBase::switchOffUnlessListened()
+{
+    if (listeningComponents == 0)
+        input().setAccelerometerEnabled(false);
+}
 
 FDComponentAccelerateBase::FDComponentAccelerateBase() : accelerationListener_(make<AccelerationListener>())
 {
@@ -20,16 +27,20 @@ FDComponentAccelerateBase::FDComponentAccelerateBase() : accelerationListener_(m
 
 FDComponentAccelerateBase::~FDComponentAccelerateBase()
 {
-    if (accelerationListener_->enabled)
+    if (accelerationListener_->enabled) {
         --listeningComponents;
+        switchOffUnlessListened();
+    }
 }
 
 void FDComponentAccelerateBase::setEnabled(bool enabled)
 {
     if (std::exchange(accelerationListener_->enabled, enabled) != enabled)
         listeningComponents += enabled ? 1 : -1;
-    if (enabled || listeningComponents == 0)
-        input().setAccelerometerEnabled(enabled);
+    if (enabled)
+        input().setAccelerometerEnabled(true);
+    else
+        switchOffUnlessListened();
 }
 
 void FDComponentAccelerateBase::onAttach()

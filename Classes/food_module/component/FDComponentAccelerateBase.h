@@ -1,5 +1,6 @@
 // The base of the components that answer the device's accelerometer. A new one hears nothing until it is switched on
-// with `setEnabled`, which also starts the accelerometer; that stops again when the last of them is switched off.
+// with `setEnabled`, which also starts the accelerometer; that stops again when the last of them is switched off or
+// destroyed, and never while one of them listens.
 #pragma once
 
 #include "engine/input/Listeners.h"
@@ -16,6 +17,9 @@ public:
 
     /// Switches the listening only; `isEnabled` does not follow it.
     void setEnabled(bool enabled) override;
+
+    /// Switches the device's accelerometer off, unless a component of this kind is switched on.
+    static void switchOffUnlessListened();
 
 protected:
     void onAttach() override;

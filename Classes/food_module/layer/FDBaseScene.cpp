@@ -1,7 +1,7 @@
 #include "food_module/layer/FDBaseScene.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "food_module/component/FDComponentAccelerateBase.h"
 #include "food_module/layer/FDChooseToolLayer.h"
 #include "food_module/services/FDActionHelper.h"
 #include "food_module/services/FDLibraryAdapter.h"
@@ -30,7 +30,7 @@ Callback<bool()> clickThenClose(Callback<> onPicked)
 
 FDBaseScene::~FDBaseScene()
 {
-    input().setAccelerometerEnabled(false);
+    FDComponentAccelerateBase::switchOffUnlessListened();
 }
 
 bool FDBaseScene::init()

@@ -18,7 +18,8 @@ public:
     /// Any negative z leaves a node the z that it has.
     static constexpr int ownZ = -1;
 
-    /// Switches the accelerometer off. That is at the end of the fade, well after the next screen's `init`.
+    /// Switches the accelerometer off, unless a tilt or shake listens for it: this is at the end of the fade, after the
+    /// next screen may have started its own.
     ~FDBaseScene() override;
     bool init() override;
 

@@ -4,6 +4,7 @@
 #include "food_module/component/FDComponentAccelerateRotate.h"
 #include "food_module/component/FDComponentRotate.h"
 #include "food_module/component/FDComponentTouchClick.h"
+#include "food_module/node/FDNodeCycleScroll.h"
 #include "playtest/steps/common/WokRules.h"
 #include "playtest/tours/DishRounds.h"
 
@@ -50,7 +51,11 @@ void boilWater(ScriptedPlayer& player, Style style)
 int cookNoodles(ScriptedPlayer& player, Style style)
 {
     player.waitForScreen("FDChooseNoddle");
-    player.wait(1);
+    // The strip takes taps once it has slid in.
+    player.waitFor("the strip to stand", [] {
+        const auto* strip = dynamic_cast<FDNodeCycleScroll*>(ofType<FDNodeCycleScroll>().first());
+        return strip && strip->takesTaps();
+    });
     const Node& item = *player.waitFor(picture("2/noodle?.png").closestTo(at(pick(style, 640, 0), 786))).parent();
     const int kind = item.tag();
     player.tap(item.worldPosition());

@@ -5,6 +5,7 @@
 #include "food_module/component/FDComponentMix.h"
 #include "food_module/component/FDComponentTouchClick.h"
 #include "food_module/component/FDComponentTouchMoveToPosition.h"
+#include "food_module/services/FDConfigManager.h"
 #include "playtest/steps/fortune_cookies/MixingRules.h"
 
 namespace lantern {
@@ -31,7 +32,8 @@ std::vector<Rule> mixingRules(Style style)
         when(picture("butter?.png").with<FDComponentTouchClick>()).tap(),
         carryOverBowl("scoop.png"),
         when(picture("griddle_down.png").with<FDComponentTouchClick>()).onlyIf(taps).tap(),
-        when(carrying<FDComponentAccelerateShake>()).onlyIf(!taps).shake(3),
+        // The sieve is done after the mix duration however it is shaken; a shake ends well before that.
+        when(carrying<FDComponentAccelerateShake>()).onlyIf(!taps).shake(std::min(3.0, tuning().getMixDuration() / 2)),
         when(picture(pick(style, "tools_icon_stirrer1.png", "tools_icon_stirrer2.png"))).tap(),
         when(carrying<FDComponentMix>()).stirAt(at(270, 410), 40, pick(style, 7, 2)),
     };
