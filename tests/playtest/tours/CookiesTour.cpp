@@ -1,6 +1,7 @@
 // Fortune cookies, twice: first by taps and with the spoon, then by tilting and shaking and with the mixer. The script
 // of the note step makes its own claims about the saved picture, the top of the stack and the reset button.
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "food_module/component/FDComponentMix.h"
 #include "food_module/component/FDComponentTouchClick.h"
 #include "playtest/steps/fortune_cookies/MixingRules.h"
@@ -29,6 +30,20 @@ void mix(ScriptedPlayer& player, Style style)
                  "the dough is stirred with the spoon, then with the mixer");
 }
 
+/// A note, one of the printed ones or the child's own, fully grown and wholly on the screen of the eaten cookie.
+bool showsFortune()
+{
+    if (ScriptedPlayer::screenName() != "FCEat")
+        return false;
+    const Rect screen = director().visibleRect();
+    const auto isGrownAndOnScreen = [&screen](Node& note) {
+        return note.scaleX() > 0.99 && screen.united(boxOnScreen(note)) == screen;
+    };
+    const Query printed = picture("7-1/paper/?.png").where(isGrownAndOnScreen);
+    const Query drawn = picture(std::string(dishes::fortuneCookies.savedPicture)).where(isGrownAndOnScreen);
+    return ScriptedPlayer::sees(printed) || ScriptedPlayer::sees(drawn);
+}
+
 void cook(ScriptedPlayer& player, Style style, Weak<Texture>& earlierNote)
 {
     player.waitForScreen("FCMixFlour");
@@ -43,9 +58,12 @@ void cook(ScriptedPlayer& player, Style style, Weak<Texture>& earlierNote)
 void play(ScriptedPlayer& player)
 {
     Weak<Texture> note;
+    bool fortuneShown = false;
+    player.onFrame = [&fortuneShown](double) { fortuneShown = fortuneShown || showsFortune(); };
     tourDish(player, FoodHouse::cookies, dishes::fortuneCookies,
              [&note](ScriptedPlayer& baker, Style style) { cook(baker, style, note); });
-    player.check(player.hasHeard("Sparkle"), "the eaten cookie shows its fortune");
+    player.onFrame = nullptr;
+    player.check(fortuneShown, "the eaten cookie shows its fortune");
 }
 
 const Tour tour("cookies", play);
