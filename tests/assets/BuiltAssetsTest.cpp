@@ -57,8 +57,10 @@ TEST_F(BuiltAssetsTest, EveryPropertyListReadsAndEveryParticleEmitsPicturesThatE
 
 TEST_F(BuiltAssetsTest, EveryFontSetsText)
 {
+    // Each font alone has only part of the text.
     for (const std::string& file : builtAssets({".ttf"}))
-        EXPECT_TRUE(hasInk(typesetText("Rice 炒饭", {.fontFile = file, .fallbackFontFile = file, .fontSize = 30})))
+        EXPECT_TRUE(hasInk(typesetText(
+            "Rice 炒饭", {.fontFile = file, .fallbackFontFile = file, .fontSize = 30, .reportsMissing = false})))
             << file;
 }
 

@@ -14,31 +14,31 @@ Label::Label(std::string_view text, double fontSize, std::string_view fontFile)
     : text_(text), fontFile_(fontFile), fontSize_(fontSize)
 {
     setAnchor({0.5, 0.5});
-    typeset();
+    typeset(true);
 }
 
 void Label::setText(std::string_view text)
 {
     text_ = text;
-    typeset();
+    typeset(true);
 }
 
 void Label::setAlignment(Alignment alignment)
 {
     alignment_ = alignment;
-    typeset();
+    typeset(false);
 }
 
 void Label::setMaxWidth(double width)
 {
     maxWidth_ = width;
-    typeset();
+    typeset(false);
 }
 
-void Label::typeset()
+void Label::typeset(bool isNewText)
 {
     Image image = typesetText(text_, {fontFile_, fallbackFont, static_cast<int>(std::lround(fontSize_)),
-                                      static_cast<int>(maxWidth_), alignment_ == Alignment::centre});
+                                      static_cast<int>(maxWidth_), alignment_ == Alignment::centre, isNewText});
     setContentSize(image.size());
     texture_ = Texture::create(std::move(image));
 }

@@ -1,6 +1,6 @@
 // A text in a TrueType font, anchored at its centre and as large as its lines. Characters that the font lacks come
-// from the fallback font. A line ends at "\n" and, with a maximum width, at the last blank that fits, or else at the
-// last character that does.
+// from the fallback font; one that both lack is an empty box, and an error names it. A line ends at "\n" and, with a
+// maximum width, at the last blank that fits, or else at the last character that does.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -33,7 +33,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    void typeset();
+    /// A character that no font has is reported once for each new text.
+    void typeset(bool isNewText);
 
     std::string text_;
     std::string fontFile_;

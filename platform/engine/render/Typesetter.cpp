@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 
 namespace lantern {
 namespace {
@@ -86,6 +88,7 @@ public:
     {
         if (!font_.get())
             return {};
+        text_ = text;
         const std::vector<std::string_view> lines = linesOf(text);
         int width = 0;
         for (const std::string_view line : lines)
@@ -102,13 +105,21 @@ public:
     }
 
 private:
-    TTF_Font* fontFor(char32_t code)
+    /// Where neither font has the character, the font's empty box stands for it, and it is reported once.
+    TTF_Font* fontFor(std::string_view character)
     {
+        const char32_t code = codePoint(character);
         if (font_.has(code))
             return font_.get();
         if (!fallback_)
             fallback_.emplace(style_.fallbackFontFile, style_.fontSize);
-        return fallback_->has(code) ? fallback_->get() : font_.get();
+        if (fallback_->has(code))
+            return fallback_->get();
+        // A fallback font that cannot be opened has been reported already.
+        if (style_.reportsMissing && fallback_->get() && code > ' ' && missing_.insert(code).second)
+            logError("\"{}\" shows {} (U+{:04X}), which neither {} nor {} has", text_, character,
+                     static_cast<std::uint32_t>(code), style_.fontFile, style_.fallbackFontFile);
+        return font_.get();
     }
 
     std::vector<Run> runsOf(std::string_view line)
@@ -116,7 +127,7 @@ private:
         std::vector<Run> runs;
         while (!line.empty()) {
             const std::string_view character = line.substr(0, characterEnd(line, 0));
-            TTF_Font* font = fontFor(codePoint(character));
+            TTF_Font* font = fontFor(character);
             if (runs.empty() || runs.back().font != font)
                 runs.push_back({font, {}});
             runs.back().text += character;
@@ -176,6 +187,8 @@ private:
     TextStyle style_;
     Font font_;
     std::optional<Font> fallback_;
+    std::string_view text_;
+    std::set<char32_t> missing_;
 };
 
 } // namespace

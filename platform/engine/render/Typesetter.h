@@ -13,6 +13,8 @@ struct TextStyle {
     /// 0 for no limit.
     int maxWidth = 0;
     bool centred = false;
+    /// Logs an error for each character that neither font has.
+    bool reportsMissing = true;
 };
 
 /// White on clear, as wide as the longest line. It is empty for an empty text, and, with an error, without the font.

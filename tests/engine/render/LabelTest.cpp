@@ -59,6 +59,12 @@ TEST_F(LabelTest, ChineseComesFromTheFallbackFont)
     EXPECT_EQ(sizeOf("A炒").width, sizeOf("A").width + fried.width());
 }
 
+TEST_F(LabelTest, ACharacterThatNoFontHasIsNamedInOneError)
+{
+    EXPECT_GT(sizeOf("炒龘饭龘").width, sizeOf("炒饭").width) << "an empty box stands for it";
+    expectError("\"炒龘饭龘\" shows 龘 (U+9F98), which neither fonts/comicbd.ttf nor fonts/fallback.ttf has");
+}
+
 TEST_F(LabelTest, ABadFontLogsOneErrorAndShowsNothing)
 {
     addFile("garbled.ttf", "no font");
