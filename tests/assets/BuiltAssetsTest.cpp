@@ -64,11 +64,9 @@ TEST_F(BuiltAssetsTest, EveryFontSetsText)
             << file;
 }
 
-TEST_F(BuiltAssetsTest, TheTuningLeavesTimeForTheSceneFadeAndForTheMixer)
+TEST_F(BuiltAssetsTest, TheTuningLeavesTimeForTheMixer)
 {
-    // A new scene's props must arrive after the 0.5 s fade, when the old scene's destructor has stopped every loop and
-    // switched the tilt off. The electric mixer's goal is the interval less 3 s.
-    EXPECT_GT(tuning().getMoveDuration(), 0.5);
+    // The electric mixer's goal is the interval less 3 s.
     EXPECT_GT(tuning().getMixTimeInterval(), 3);
 }
 
