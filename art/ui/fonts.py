@@ -1,4 +1,8 @@
-"""The game's font, and the few Chinese characters that the developer menu needs besides."""
+"""The game's font, and the few Chinese characters that the labels of the developer's menu need besides.
+
+The labels are the rows of Classes/food_module/services/FDTest.cpp. A character that no font has is logged as an error,
+so the menu's tests fail until a new label's characters are added here.
+"""
 
 import io
 from pathlib import Path

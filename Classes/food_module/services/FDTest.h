@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 
 #include <span>
+#include <typeinfo>
 
 namespace lantern {
 
@@ -13,12 +14,14 @@ public:
     struct Row {
         std::string_view label;
         Ref<Node> (*create)();
+        /// Of what `create` makes.
+        const std::type_info* screen;
     };
 
     static Ref<FDTest> create();
     bool init() override;
 
-    /// From the top.
+    /// From the top. This is the list of every screen and step of the game, which the tests walk through too.
     static std::span<const Row> rows();
 };
 

@@ -31,15 +31,6 @@ constexpr int mostEventsInABurst = 60;
 /// In each frame of the step's play.
 constexpr double breakInChance = 1.0 / 240;
 
-const std::vector<std::string> menuScenes = {
-    "FDDefaultScene", "FDHomeScene",   "StoryScene",    "ChooseFoodScene", "ServeScene",   "FRChooseRice",
-    "FRCleanRice",    "FRCookRice",    "FRFryRice",     "FRMakeEggs",      "FRFryRiceEgg", "FRTakeRice",
-    "FRDecoration",   "FREat",         "FDAddWater",    "FDChooseNoddle",  "FDPourNoodle", "FDFryNoodle",
-    "FDTakeNoodle",   "FDDecoration",  "FDEat",         "SCHitAndCut",     "SCMix",        "SCCutVeg",
-    "SCFryChicken",   "SCTakeChicken", "SCDecoration",  "SCEat",           "FCMixFlour",   "FCRollDough",
-    "FCCutDough",     "FCMakeCookie",  "FCRoastCookie", "FCWriteWord",     "FCPasteTip",   "FCEat",
-};
-
 /// What a sanitizer's report ends with, for it stops the program before any other word.
 std::string lastWords;
 
@@ -102,17 +93,17 @@ private:
 
 void Masher::run()
 {
-    const auto first = std::ranges::find(menuScenes, settings_.firstScene);
-    std::size_t scene = first == menuScenes.end() ? 0 : static_cast<std::size_t>(first - menuScenes.begin());
+    const auto first = std::ranges::find(mashedScenes(), settings_.firstScene);
+    std::size_t scene = first == mashedScenes().end() ? 0 : static_cast<std::size_t>(first - mashedScenes().begin());
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(sayLastWords);
 #endif
     int turns = 0;
     for (std::uint64_t seed = settings_.seed; eventsRun_ < settings_.events; ++seed, ++turns) {
         random_.seed(seed);
-        playTurn(menuScenes[scene], seed,
+        playTurn(mashedScenes()[scene], seed,
                  std::min<long>(between(fewestEventsInATurn, mostEventsInATurn), settings_.events - eventsRun_));
-        scene = (scene + 1) % menuScenes.size();
+        scene = (scene + 1) % mashedScenes().size();
     }
     fmt::print("mashed: {} events in {} turns\n", eventsRun_, turns);
 }
@@ -364,13 +355,18 @@ Vec2 Masher::near(Vec2 point, double distance)
 
 const std::vector<std::string>& mashedScenes()
 {
-    return menuScenes;
+    static const std::vector<std::string> scenes = [] {
+        std::vector<std::string> names;
+        for (const FDTest::Row& row : FDTest::rows())
+            names.push_back(className(*row.screen));
+        return names;
+    }();
+    return scenes;
 }
 
 void mash(ScriptedPlayer& player, const MashSettings& settings)
 {
-    player.check(menuScenes.size() == FDTest::rows().size(), "the masher knows each scene of the menu");
-    for (const std::string& scene : menuScenes)
+    for (const std::string& scene : mashedScenes())
         player.check(Step::all().contains(scene), "there is a step script for " + scene);
     Masher(player, settings).run();
 }

@@ -9,7 +9,6 @@
 namespace lantern {
 namespace {
 
-constexpr std::size_t sceneCount = 36;
 constexpr double rowHeight = 80;
 
 const Node& labelOfRow(const FDTest& menu, std::size_t row)
@@ -35,7 +34,6 @@ void scrollTo(ScriptedPlayer& player, const Node& label)
 
 void play(ScriptedPlayer& player)
 {
-    std::set<std::string> opened;
     for (std::size_t row = 0; row < FDTest::rows().size(); ++row) {
         player.waitForScreen("FDTest");
         const Node& label = labelOfRow(player.screen<FDTest>(), row);
@@ -45,14 +43,18 @@ void play(ScriptedPlayer& player)
 
         player.tap(label.worldPosition());
         player.wait(2);
-        opened.insert(ScriptedPlayer::screenName());
+        const std::string expected = className(*FDTest::rows()[row].screen);
+        player.check(ScriptedPlayer::screenName() == expected, fmt::format("row {} opens {}", row + 1, expected));
         player.shot("opened from the menu");
 
         // No screen leads back; a developer would start the game again.
         director().replaceScene(Scene::showing(FDTest::create()));
         player.frames(1);
     }
-    player.check(opened.size() == sceneCount && !opened.contains("FDTest"), "each row opens a screen of its own");
+    std::set<std::string> screens;
+    for (const FDTest::Row& row : FDTest::rows())
+        screens.insert(className(*row.screen));
+    player.check(screens.size() == FDTest::rows().size(), "each row opens a screen of its own");
 }
 
 const Tour tour("menu", play, {.sceneMenu = true});
