@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace lantern {
 namespace {
@@ -36,13 +37,87 @@ std::optional<Image> decodePng(std::string_view bytes)
     return image;
 }
 
-std::optional<Image> decodeJpeg(std::string_view bytes)
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view jpegMarker = "\xff\xd8";
+
+bool hasJpegEnd(std::string_view bytes)
 {
     // The decoder would quietly fill the rest of a truncated picture with grey.
     constexpr std::string_view endMarker = "\xff\xd9";
-    if (bytes.rfind(endMarker) == std::string_view::npos)
+    return bytes.rfind(endMarker) != std::string_view::npos;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes)
+{
+    if (!hasJpegEnd(bytes))
         return std::nullopt;
+    // SDL_image notes what it has set up on every load, so loads take turns.
+    static std::mutex turns;
+    const std::scoped_lock lock(turns);
     return imageFromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+/// Big-endian, as both formats store their numbers.
+std::size_t numberAt(std::string_view bytes, std::size_t at, int length)
+{
+    std::size_t number = 0;
+    for (int i = 0; i < length; ++i)
+        number = number << 8U | static_cast<unsigned char>(bytes[at + i]);
+    return number;
+}
+
+std::optional<Size> checkedSize(std::size_t width, std::size_t height)
+{
+    if (width == 0 || height == 0 || std::max(width, height) > longestSide)
+        return std::nullopt;
+    return Size{static_cast<double>(width), static_cast<double>(height)};
+}
+
+/// The header comes first; the chunks are walked to the last, so that a truncated file is known at once.
+std::optional<Size> measurePng(std::string_view bytes)
+{
+    constexpr std::size_t headerEnd = 24;
+    if (!bytes.starts_with(pngSignature) || bytes.size() < headerEnd || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    for (std::size_t at = pngSignature.size(); at + 12 <= bytes.size();) {
+        const std::size_t next = at + 12 + numberAt(bytes, at, 4);
+        if (next > bytes.size())
+            return std::nullopt;
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return checkedSize(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+        at = next;
+    }
+    return std::nullopt;
+}
+
+/// The size stands in the frame's header, which comes before the first scan.
+std::optional<Size> measureJpeg(std::string_view bytes)
+{
+    if (!hasJpegEnd(bytes))
+        return std::nullopt;
+    constexpr unsigned fill = 0xff;
+    constexpr unsigned firstScan = 0xda;
+    const auto isFrameHeader = [](unsigned marker) {
+        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    };
+    const auto standsAlone = [](unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8); };
+    for (std::size_t at = jpegMarker.size(); at + 4 <= bytes.size();) {
+        if (numberAt(bytes, at, 1) != fill)
+            return std::nullopt;
+        const std::size_t marker = numberAt(bytes, at + 1, 1);
+        if (marker == fill || standsAlone(marker)) {
+            at += marker == fill ? 1 : 2;
+        } else if (isFrameHeader(marker)) {
+            if (at + 9 > bytes.size())
+                return std::nullopt;
+            return checkedSize(numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2));
+        } else if (marker == firstScan) {
+            return std::nullopt;
+        } else {
+            at += 2 + numberAt(bytes, at + 2, 2);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,11 +133,25 @@ std::optional<Image> Image::load(std::string_view file)
     const std::optional<std::string> bytes = files().read(file);
     if (!bytes)
         return std::nullopt;
-    constexpr std::string_view jpegMarker = "\xff\xd8";
-    std::optional<Image> image = bytes->starts_with(jpegMarker) ? decodeJpeg(*bytes) : decodePng(*bytes);
+    std::optional<Image> image = decode(*bytes);
     if (!image)
-        logError("The picture {} is damaged", file);
+        reportDamaged(file);
     return image;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes)
+{
+    return bytes.starts_with(jpegMarker) ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<Size> Image::measure(std::string_view bytes)
+{
+    return bytes.starts_with(jpegMarker) ? measureJpeg(bytes) : measurePng(bytes);
+}
+
+void Image::reportDamaged(std::string_view file)
+{
+    logError("The picture {} is damaged", file);
 }
 
 Color Image::at(int column, int row) const

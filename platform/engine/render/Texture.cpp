@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/GlTexture.h"
+#include "engine/render/PendingPixels.h"
 #include "engine/render/Premultiplied.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lantern {
 namespace {
@@ -54,6 +56,14 @@ Ref<Texture> Texture::create(Image image, std::string file)
     if (image.pixels().empty())
         image = Image(1, 1);
     const Size size = image.size();
+    TexturePixels prepared = prepare(std::move(image));
+    return make<Texture>(size, prepared.inked, prepared.opaque, std::make_shared<GlTexture>(std::move(prepared.pixels)),
+                         std::move(file));
+}
+
+TexturePixels Texture::prepare(Image image)
+{
+    const Size size = image.size();
     const Margins kept = marginsOf(image);
     const Rect inked{{kept.left, kept.top}, {kept.right - kept.left, kept.bottom - kept.top}};
     if (inked.size != size)
@@ -66,7 +76,7 @@ Ref<Texture> Texture::create(Image image, std::string file)
             opaque = false;
         }
     }
-    return make<Texture>(size, inked, opaque, std::make_shared<GlTexture>(std::move(image)), std::move(file));
+    return {std::move(image), inked, opaque};
 }
 
 Ref<Texture> Texture::canvas(int width, int height)
@@ -79,6 +89,28 @@ Ref<Texture> Texture::canvas(int width, int height)
 Texture::Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file)
     : size_(size), inked_(inked), opaque_(opaque), storage_(std::move(storage)), file_(std::move(file))
 {
+}
+
+Texture::Texture(Size size, std::shared_ptr<PendingPixels> pixels, std::string file)
+    : size_(size), pending_(std::move(pixels)), file_(std::move(file))
+{
+}
+
+bool Texture::isReady() const
+{
+    return !pending_ || pending_->isDone();
+}
+
+void Texture::receive() const
+{
+    std::optional<TexturePixels> pixels = std::exchange(pending_, nullptr)->take();
+    if (!pixels) {
+        Image::reportDamaged(file_);
+        pixels = prepare(Image(1, 1));
+    }
+    inked_ = pixels->inked;
+    opaque_ = pixels->opaque;
+    storage_ = std::make_shared<GlTexture>(std::move(pixels->pixels));
 }
 
 } // namespace lantern

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/files/Files.h"
+
 namespace lantern {
 
 TextureCache& textures()
@@ -12,10 +14,17 @@ Ref<Texture> TextureCache::get(std::string_view file)
 {
     if (const auto known = textures_.find(file); known != textures_.end())
         return known->second;
-    std::optional<Image> image = Image::load(file);
-    if (!image)
+    std::optional<std::string> bytes = files().read(file);
+    if (!bytes)
         return nullptr;
-    return textures_[std::string(file)] = Texture::create(std::move(*image), std::string(file));
+    const std::optional<Size> size = Image::measure(*bytes);
+    if (!size) {
+        Image::reportDamaged(file);
+        return nullptr;
+    }
+    auto texture = make<Texture>(*size, decoder_.start(std::move(*bytes), *size), std::string(file));
+    pending_.emplace_back(texture);
+    return textures_[std::string(file)] = texture;
 }
 
 void TextureCache::evict(std::string_view file)
@@ -32,6 +41,18 @@ void TextureCache::dropUnused()
         texture = watched.get();
     }
     std::erase_if(textures_, [](const auto& entry) { return !entry.second; });
+}
+
+void TextureCache::receiveDecoded()
+{
+    std::erase_if(pending_, [](const Weak<Texture>& texture) {
+        if (!texture)
+            return true;
+        if (!texture->isReady())
+            return false;
+        texture->inked();
+        return true;
+    });
 }
 
 } // namespace lantern

@@ -30,6 +30,7 @@ void Director::frame(Drawing drawing)
         advance(seconds);
     if (requestedScene_)
         beginSceneChange();
+    textures().receiveDecoded();
     if (drawing == Drawing::on)
         draw();
     releaseKeptObjects();

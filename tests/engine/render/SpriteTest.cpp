@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <thread>
+
 namespace lantern {
 namespace {
 
@@ -90,6 +92,54 @@ TEST_F(SpriteTest, ABadPictureLogsOneErrorAndLeavesItEmpty)
         EXPECT_EQ(sprite->contentSize(), Size()) << file;
     }
     EXPECT_EQ(inkIn(screenshot()), Rect());
+}
+
+TEST_F(SpriteTest, AScreenOfManyPicturesShowsEachWholeOnItsFirstFrame)
+{
+    constexpr int columns = 8;
+    constexpr int rows = 6;
+    constexpr int side = 60;
+    const auto colorOf = [](int index) {
+        return Color{static_cast<std::uint8_t>(index * 5), static_cast<std::uint8_t>(255 - index * 5), 128};
+    };
+    auto screen = Node::create();
+    for (int index = 0; index < columns * rows; ++index) {
+        const std::string name = fmt::format("tile{}.png", index);
+        addPicture(name, Size{side, side}, colorOf(index));
+        screen->add(Sprite::create(name))
+            ->setPosition({side * (index % columns + 0.5), side * (index / columns + 0.5)});
+    }
+    runScreen(screen);
+
+    const Image frame = screenshot();
+    for (int index = 0; index < columns * rows; ++index) {
+        const Vec2 corner{side * (index % columns), side * (index / columns)};
+        for (const Vec2 inside : {Vec2{0.5, 0.5}, Vec2{side - 0.5, 0.5}, Vec2{side / 2.0, side / 2.0},
+                                  Vec2{0.5, side - 0.5}, Vec2{side - 0.5, side - 0.5}})
+            ASSERT_EQ(frame.colorAt(corner + inside), colorOf(index)) << "tile " << index << " at " << inside;
+    }
+}
+
+TEST_F(SpriteTest, APictureThatOnlyItsDecodingFindsDamagedLogsOneErrorAndShowsNothing)
+{
+    std::string png = quarters(64).toPng();
+    const std::size_t data = png.find("IDAT") + 4;
+    for (std::size_t at = data + 10; at < data + 30; ++at)
+        png[at] = static_cast<char>(~png[at]);
+    addFile("scrambled.png", png);
+
+    auto* first = scene().add(Sprite::create("scrambled.png"));
+    auto* second = scene().add(Sprite::create("scrambled.png"));
+    first->setAnchor({});
+    EXPECT_EQ(first->contentSize(), Size(64, 64)) << "the header is whole";
+    while (!first->texture()->isReady())
+        std::this_thread::yield();
+    EXPECT_TRUE(takeErrors().empty()) << "not from the worker";
+
+    EXPECT_EQ(inkIn(screenshot()), Rect());
+    frames(2);
+    expectError("scrambled.png");
+    EXPECT_EQ(second->texture(), first->texture());
 }
 
 TEST_F(SpriteTest, TheCacheSharesPicturesAndDropsThoseThatNothingUses)
