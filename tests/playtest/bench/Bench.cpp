@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 
 namespace lantern {
 namespace {
@@ -142,7 +144,13 @@ private:
         fmt::print("stroke_ratio {:.2f}\n", strokes_.median() / bareFramesAtStrokes_.median());
         fmt::print("start_ratio {:.2f}\n", starts_.median() / bareStarts_.median());
         fmt::print("memory_extra_mib {:.1f}\n", peakMemory_ - barePeakMemory_);
-        fmt::print("memory_growth_pct {:.2f}\n", (memoryAfterMeal_.at(19) / memoryAfterMeal_.at(3) - 1) * 100);
+        fmt::print("memory_trend_pct {:.2f}\n", (highestAfterMeals(11, 20) / highestAfterMeals(1, 10) - 1) * 100);
+    }
+
+    /// Meals count from 1, and both ends are included.
+    double highestAfterMeals(int first, int last) const
+    {
+        return std::ranges::max(std::span(memoryAfterMeal_).subspan(first - 1, last - first + 1));
     }
 
     void printDetails() const
