@@ -8,8 +8,7 @@ namespace lantern {
 constexpr std::string_view servingPlatePicture = "res/fry rice/24-26/plate2_1.png";
 constexpr std::string_view fortuneCookiePicture = "res/fortune cookie_cut/9/cookie.png";
 
-/// Reads the file afresh, because a dish that is cooked again is saved under the same name. A fried dish was saved
-/// from above and is squeezed to the plate's slant; the cookie is drawn at that slant already.
+/// A fried dish was saved from above and is squeezed to the plate's slant; the cookie is drawn at that slant already.
 Ref<Sprite> createPlatedDish(std::string_view file);
 
 } // namespace lantern

@@ -1,5 +1,6 @@
 #include "dishes/fried_rice/FREat.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/files/Files.h"
 #include "food_module/Kitchen.h"
 #include "screens/ChooseFoodScene.h"
 #include "screens/ChooseServeOrEat.h"
@@ -24,9 +25,10 @@ protected:
         cook(green);
     }
 
-    void cook(Color color)
+    static void cook(Color color)
     {
-        ChooseServeOrEat::foodFile = ServeScene::foodFile = addPicture("dish.png", Size{200, 200}, color);
+        Image(200, 200, color).save("dish.png");
+        ChooseServeOrEat::foodFile = ServeScene::foodFile = files().writablePath("dish.png");
     }
 
     static Skeleton* customer()

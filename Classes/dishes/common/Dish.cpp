@@ -1,7 +1,6 @@
 #include "dishes/common/Dish.h"
 
 #include "engine/files/Files.h"
-#include "engine/render/TextureCache.h"
 #include "framework/DataManager.h"
 
 namespace lantern {
@@ -11,7 +10,6 @@ std::string freshPicture(const Dish& dish)
     std::string saved = files().writablePath(dish.savedPicture);
     if (!files().exists(saved))
         return std::string("res/stock/").append(dish.savedPicture);
-    textures().evict(saved);
     return saved;
 }
 

@@ -26,8 +26,8 @@ inline constexpr Dish fortuneCookies{"FC", "", "FortuneCookieTip.png"};
 
 } // namespace dishes
 
-/// The file to show for the dish: what was saved last, with any older copy dropped from the texture cache, or a stock
-/// picture if nothing was saved yet. `Sprite::create(freshPicture(dishes::friedRice))`
+/// The file to show for the dish: what was saved last, or a stock picture if nothing was saved yet.
+/// `Sprite::create(freshPicture(dishes::friedRice))`
 std::string freshPicture(const Dish& dish);
 
 /// One of the child's picks for the dish. Where none was made, the fallback is stored and answered.

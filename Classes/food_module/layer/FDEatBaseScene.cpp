@@ -2,7 +2,6 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/files/Files.h"
-#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "food_module/Kitchen.h"
 #include "food_module/component/FDComponentEat.h"
@@ -45,8 +44,6 @@ void FDEatBaseScene::showBanner()
 Sprite* FDEatBaseScene::initEatSprite(std::string_view name, Vec2 position, bool isResource)
 {
     const std::string path = isResource ? std::string(name) : files().writablePath(name);
-    if (!isResource)
-        textures().evict(path);
     dishSprite_ = addSpriteToContentLayer(path, position, dishZ);
 
     eatComponent = dishSprite_->attach(FDComponentEat::create());

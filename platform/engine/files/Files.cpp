@@ -2,6 +2,7 @@
 
 #include "engine/core/Build.h"
 #include "engine/core/Log.h"
+#include "engine/files/WriteQueue.h"
 
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ std::error_code replaceOnDisk(const std::string& path, std::string_view bytes)
 
 Files::Files() : assetRoot_(asFolder(builtAssetsFolder())) {}
 
+Files::~Files() = default;
+
 void Files::setAssetRoot(std::string_view folder)
 {
     assetRoot_ = asFolder(folder);
@@ -82,6 +85,7 @@ void Files::setAssetRoot(std::string_view folder)
 
 void Files::setWritableFolder(std::string_view folder)
 {
+    finishWriting();
     writableFolder_ = asFolder(folder);
     keptInMemory_.clear();
     hasReportedUnwritable_ = false;
@@ -89,7 +93,8 @@ void Files::setWritableFolder(std::string_view folder)
 
 std::string Files::fullPath(std::string_view name) const
 {
-    if (keptInMemory_.contains(name))
+    takeInEndedWrites();
+    if (keptInMemory_.contains(name) || (writes_ && writes_->isWriting(name)))
         return std::string(name);
     if (!name.starts_with('/')) {
         for (const auto& folder : searchPaths_) {
@@ -103,6 +108,7 @@ std::string Files::fullPath(std::string_view name) const
 
 std::optional<std::string> Files::read(std::string_view name) const
 {
+    waitForWrite(name);
     if (const auto kept = keptInMemory_.find(name); kept != keptInMemory_.end())
         return kept->second;
     const auto path = fullPath(name);
@@ -115,16 +121,65 @@ std::optional<std::string> Files::read(std::string_view name) const
 void Files::write(std::string_view name, std::string bytes)
 {
     const auto path = writablePath(name);
-    if (!writableFolder_.empty()) {
-        const auto failure = replaceOnDisk(path, bytes);
-        if (!failure) {
-            keptInMemory_.erase(path);
-            return;
-        }
-        if (!std::exchange(hasReportedUnwritable_, true))
-            logWarning("Cannot write to {} ({}); what is saved lasts until the game ends", writableFolder_,
-                       failure.message());
+    // An earlier write of the same file must not land after this one.
+    waitForWrite(path);
+    if (writableFolder_.empty()) {
+        keptInMemory_[path] = std::move(bytes);
+        return;
     }
+    const auto failure = replaceOnDisk(path, bytes);
+    if (failure)
+        keepInMemory(path, std::move(bytes), failure);
+    else
+        keptInMemory_.erase(path);
+}
+
+void Files::writeLater(std::string_view name, MakeBytes makeBytes)
+{
+    // Without a folder it all stays in memory, which is quick.
+    if (writableFolder_.empty()) {
+        if (auto bytes = makeBytes())
+            write(name, std::move(*bytes));
+        return;
+    }
+    if (!writes_)
+        writes_ = std::make_unique<WriteQueue>(replaceOnDisk);
+    writes_->add(writablePath(name), std::move(makeBytes));
+}
+
+void Files::finishWriting()
+{
+    if (writes_)
+        writes_->waitForAll();
+    takeInEndedWrites();
+}
+
+void Files::takeInEndedWrites() const
+{
+    if (!writes_)
+        return;
+    for (auto& outcome : writes_->takeOutcomes()) {
+        if (!outcome.made)
+            logError("{} is not written: what it should hold could not be made", outcome.path);
+        else if (outcome.failure)
+            keepInMemory(outcome.path, std::move(outcome.bytes), outcome.failure);
+        else
+            keptInMemory_.erase(outcome.path);
+    }
+}
+
+void Files::waitForWrite(std::string_view path) const
+{
+    if (writes_)
+        writes_->waitFor(path);
+    takeInEndedWrites();
+}
+
+void Files::keepInMemory(const std::string& path, std::string bytes, const std::error_code& failure) const
+{
+    if (!std::exchange(hasReportedUnwritable_, true))
+        logWarning("Cannot write to {} ({}); what is saved lasts until the game ends", writableFolder_,
+                   failure.message());
     keptInMemory_[path] = std::move(bytes);
 }
 

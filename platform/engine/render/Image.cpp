@@ -120,6 +120,24 @@ std::optional<Size> measureJpeg(std::string_view bytes)
     return std::nullopt;
 }
 
+/// Says nothing when it fails, since it may run on a worker thread.
+std::optional<std::string> encodePng(const Image& image)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = image.width();
+    png.height = image.height();
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels().data(), 0, nullptr))
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -174,29 +192,19 @@ void Image::set(int column, int row, Color color)
 
 std::string Image::toPng() const
 {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = width_;
-    png.height = height_;
-    png.format = PNG_FORMAT_RGBA;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr)) {
-        logError("A picture of {} x {} pixels cannot be encoded: {}", width_, height_, png.message);
+    std::optional<std::string> bytes = encodePng(*this);
+    if (!bytes) {
+        logError("A picture of {} x {} pixels cannot be encoded", width_, height_);
         return {};
     }
-    return bytes.substr(0, size);
+    return std::move(*bytes);
 }
 
 void Image::save(std::string_view file) const
 {
-    std::string bytes = toPng();
-    if (bytes.empty())
-        return;
-    files().write(file, std::move(bytes));
-    textures().evict(files().writablePath(file));
+    const std::string path = files().writablePath(file);
+    textures().keep(path, Texture::create(*this, path));
+    files().writeLater(file, [picture = *this] { return encodePng(picture); });
 }
 
 } // namespace lantern

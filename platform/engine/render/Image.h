@@ -42,7 +42,7 @@ public:
     /// The bytes of a PNG file.
     std::string toPng() const;
     /// Writes a PNG file of this name into the writable folder; load it by `files().writablePath(file)`. The texture
-    /// cache forgets the older picture.
+    /// cache has the new picture under that path at once, and reading the file waits until it is written.
     void save(std::string_view file) const;
 
 private:

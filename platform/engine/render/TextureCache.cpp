@@ -12,8 +12,10 @@ TextureCache& textures()
 
 Ref<Texture> TextureCache::get(std::string_view file)
 {
-    if (const auto known = textures_.find(file); known != textures_.end())
+    if (const auto known = textures_.find(file); known != textures_.end()) {
+        unclaimed_.erase(known->first);
         return known->second;
+    }
     std::optional<std::string> bytes = files().read(file);
     if (!bytes)
         return nullptr;
@@ -30,12 +32,21 @@ Ref<Texture> TextureCache::get(std::string_view file)
 void TextureCache::evict(std::string_view file)
 {
     textures_.erase(std::string(file));
+    unclaimed_.erase(std::string(file));
+}
+
+void TextureCache::keep(std::string_view file, Ref<Texture> texture)
+{
+    textures_.insert_or_assign(std::string(file), std::move(texture));
+    unclaimed_.emplace(file);
 }
 
 void TextureCache::dropUnused()
 {
     // Letting go of a texture for a moment shows whether anything else holds it.
     for (auto& [file, texture] : textures_) {
+        if (unclaimed_.contains(file))
+            continue;
         const Weak<Texture> watched = texture;
         texture = nullptr;
         texture = watched.get();

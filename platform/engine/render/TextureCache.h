@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 
 #include <map>
+#include <set>
 
 namespace lantern {
 
@@ -18,8 +19,14 @@ public:
     Ref<Texture> get(std::string_view file);
     /// The next `get` reads the file again. Nodes that show the old picture keep it.
     void evict(std::string_view file);
-    /// Frees the textures that nothing else holds.
+    /// For a picture that was just written to the file: `get` gives it without reading the file. Since the screen that
+    /// shows it may be built after a scene change, it is kept, held or not, until `get` has given it once. Nodes that
+    /// show the old picture keep it.
+    void keep(std::string_view file, Ref<Texture> texture);
+    /// Frees the textures that nothing else holds, but those kept that `get` has not given yet.
     void dropUnused();
+    /// From now on those kept go like the others. For the end of the game.
+    void stopKeeping() { unclaimed_.clear(); }
     std::size_t count() const { return textures_.size(); }
     /// Takes in the pixels that the workers have finished, so that damaged files are reported soon. Once a frame.
     void receiveDecoded();
@@ -27,6 +34,7 @@ public:
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::vector<Weak<Texture>> pending_;
+    std::set<std::string, std::less<>> unclaimed_;
     // Last, so that the workers stop before anything that they might still be decoding for is gone.
     Decoder decoder_;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/action/RunningAction.h"
+#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -34,6 +35,7 @@ void Director::frame(Drawing drawing)
     if (drawing == Drawing::on)
         draw();
     releaseKeptObjects();
+    files().takeInEndedWrites();
 }
 
 void Director::draw()
@@ -160,6 +162,7 @@ void Director::shutDown()
     transition_ = nullptr;
     for (Ref<Scene>* scene : {&requestedScene_, &leavingScene_, &runningScene_})
         dispose(std::exchange(*scene, nullptr));
+    textures().stopKeeping();
     input().setEnabled(true);
     paused_ = false;
     ended_ = false;

@@ -5,8 +5,12 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace lantern {
 namespace {
@@ -69,12 +73,39 @@ TEST_F(FilesTest, WhatIsWrittenIsThereInTheNextRun)
 TEST_F(FilesTest, AnUnwritableProfileIsReportedOnceAndKeptInMemory)
 {
     files().setWritableFolder(addFile("not a folder", "") + "/profile");
+    files().writeLater("dish.png", [] { return "noodles"; });
+    EXPECT_TRUE(files().exists(files().writablePath("dish.png")));
     files().write("dish.png", "rice");
+    files().writeLater("note.png", [] { return "good luck"; });
     storeBool("seen", true);
 
     EXPECT_EQ(files().read(files().writablePath("dish.png")), "rice");
+    EXPECT_EQ(files().read(files().writablePath("note.png")), "good luck");
     EXPECT_TRUE(storedBool("seen"));
     EXPECT_THAT(sandbox.log, testing::Contains(HasSubstr("not a folder")).Times(1));
+}
+
+TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWhole)
+{
+    const std::string oldBytes(1000, 'o');
+    const std::string newBytes(32 << 20, 'n');
+    // The test's process starts the child that is killed, and looks at what it left.
+    const auto profile = [](pid_t test) { return fmt::format("{}lantern-killed-{}/", testing::TempDir(), test); };
+    for (const int milliseconds : {0, 1, 2, 4, 8, 16, 32, 64}) {
+        EXPECT_EXIT(
+            {
+                files().setWritableFolder(profile(getppid()));
+                files().write("dish.png", oldBytes);
+                files().writeLater("dish.png", [&] { return newBytes; });
+                std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+                std::raise(SIGKILL);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        const std::optional<std::string> left = Files().read(profile(getpid()) + "dish.png");
+        EXPECT_TRUE(left == oldBytes || left == newBytes)
+            << "killed after " << milliseconds << " ms, it holds " << (left ? left->size() : 0) << " bytes";
+    }
+    std::filesystem::remove_all(profile(getpid()));
 }
 
 TEST_F(FilesTest, AFullDiskLeavesTheOldFileWholeAndReadsFindTheNew)

@@ -2,9 +2,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/files/Files.h"
+#include "engine/render/TextureCache.h"
 #include "support/Swatches.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace lantern {
 namespace {
@@ -48,15 +50,27 @@ TEST_F(RenderTextureTest, ASavedPictureLoadsBackUprightWithStraightAlphaAlsoWith
     }
 }
 
-TEST_F(RenderTextureTest, SavingAgainReplacesThePictureThatSpritesGet)
+TEST_F(RenderTextureTest, SavingAgainReplacesThePictureThatSpritesGetWithoutReadingTheFile)
 {
-    const auto canvas = RenderTexture::create({20, 20});
+    const std::string path = files().writablePath("dish.png");
+    // So large that it is still being written when it is read.
+    const auto canvas = RenderTexture::create({2048, 2048});
     for (const Color color : {red, green}) {
         canvas->clear(color);
         canvas->save("dish.png");
-        scene().addChild(Sprite::create(files().writablePath("dish.png")));
+        EXPECT_EQ(Image::load(path).value_or(Image()).at(1024, 1024), color);
+        scene().addChild(Sprite::create(path));
         EXPECT_EQ(pixelAt({5, 5}), color);
     }
+
+    // The next screen may show it only after the scene change, which lets go of the textures that nothing holds.
+    canvas->clear(blue);
+    canvas->save("dish.png");
+    files().finishWriting();
+    std::filesystem::remove(path);
+    textures().dropUnused();
+    scene().addChild(Sprite::create(path));
+    EXPECT_EQ(pixelAt({5, 5}), blue);
 }
 
 TEST_F(RenderTextureTest, PaintingWaitsForTheDriverOnlyWhenPixelsAreRead)

@@ -201,6 +201,7 @@ TEST_F(FDDecorationBaseSceneTest, SavesOnlyTheDecorationLayerEvenWhereNothingCan
     EXPECT_THAT(pixelAt({5, 505}), isAbout(red));
     EXPECT_THAT(pixelAt({95, 595}), isAbout(red));
     EXPECT_THAT(pixelAt({105, 550}), isAbout(blue));
+    files().finishWriting();
     EXPECT_TRUE(wasLogged("Cannot write"));
 }
 

@@ -66,11 +66,11 @@ TEST_F(FDEatBaseSceneTest, ASubclassThatReactsToTheLastBiteBringsTheButtonItself
     EXPECT_EQ(again->scaleX(), 0);
 }
 
-TEST_F(FDEatBaseSceneTest, ReadsASavedDishAfresh)
+TEST_F(FDEatBaseSceneTest, ServesTheDishSavedLast)
 {
-    files().write("dish.png", *files().read("ui/dec/eatshape_mask.png"));
+    Image(90, 120).save("dish.png");
     const auto earlier = Sprite::create(files().writablePath("dish.png"));
-    files().write("dish.png", *files().read("food.png"));
+    Image(200, 100).save("dish.png");
     EXPECT_EQ(meal->initEatSprite("dish.png", plate, false)->contentSize(), (Size{200, 100}));
 }
 
