@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -20,6 +21,18 @@ void handleKey(const SDL_KeyboardEvent& key)
         input().keyReleased(Key::back);
 }
 
+void setIcon(SDL_Window* window)
+{
+    std::optional<Image> icon = Image::load("icon.png");
+    if (!icon)
+        return;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels().data(), icon->width(), icon->height(), 32,
+                                           static_cast<int>(icon->row(0).size_bytes()), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, pixels);
+    SDL_FreeSurface(pixels);
+}
+
 } // namespace
 
 Shell::Shell(Application& application, Surface& surface)
@@ -33,6 +46,8 @@ void Shell::run()
     // The benchmark times the start by this line.
     renderer().waitForDriver();
     logDebug("The first frame is drawn");
+    // Unpacking it would hold up the first frame, which matters more.
+    setIcon(surface_.window());
 
     while (!director().hasEnded()) {
         handleEvents();

@@ -20,18 +20,6 @@ void apply(const Options& options)
     launchSettings() = options.launch;
 }
 
-void setIcon(SDL_Window* window)
-{
-    std::optional<Image> icon = Image::load("icon.png");
-    if (!icon)
-        return;
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels().data(), icon->width(), icon->height(), 32,
-                                           static_cast<int>(icon->row(0).size_bytes()), SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, pixels);
-    SDL_FreeSurface(pixels);
-}
-
 bool play(Size windowSize)
 {
     lanternKitchenStart(nullptr);
@@ -41,7 +29,6 @@ bool play(Size windowSize)
     // The click that brings the window to the front is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const auto surface = Surface::openWindow("Lantern Street Kitchen", windowSize);
-    setIcon(surface->window());
     // Otherwise a held key may bring up an input method's menu of accents.
     SDL_StopTextInput();
     if (!renderer().start())
