@@ -2,14 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
-#include "engine/render/SdlImage.h"
 #include "engine/render/TextureCache.h"
 
-#include <SDL_image.h>
+// After <cstdio>, which it needs.
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace lantern {
 namespace {
@@ -47,14 +48,50 @@ bool hasJpegEnd(std::string_view bytes)
     return bytes.rfind(endMarker) != std::string_view::npos;
 }
 
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+/// libjpeg leaves by a long jump when the picture is damaged, so this frame holds nothing that needs destroying.
+bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes, Image& image)
+{
+    if (setjmp(errors.escape))
+        return false;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    if (std::max(jpeg.output_width, jpeg.output_height) > longestSide)
+        return false;
+    image = Image(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(image.row(static_cast<int>(jpeg.output_scanline)).data());
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
 std::optional<Image> decodeJpeg(std::string_view bytes)
 {
     if (!hasJpegEnd(bytes))
         return std::nullopt;
-    // SDL_image notes what it has set up on every load, so loads take turns.
-    static std::mutex turns;
-    const std::scoped_lock lock(turns);
-    return imageFromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    JpegErrors errors{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+    };
+    // Warnings are not worth a line of the log; a picture that cannot be shown gets its error from the caller.
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    Image image;
+    const bool isWhole = readJpeg(jpeg, errors, bytes, image);
+    jpeg_destroy_decompress(&jpeg);
+    if (!isWhole)
+        return std::nullopt;
+    return image;
 }
 
 /// Big-endian, as both formats store their numbers.
