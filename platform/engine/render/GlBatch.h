@@ -1,11 +1,15 @@
-// Collects triangles and hands them to OpenGL ES 2 whenever the way of drawing changes. For the renderer's use only;
-// it needs a current context for as long as it lives.
+// Collects triangles, in batches that share the way they are drawn, and hands them to OpenGL ES 2 when what was drawn
+// is needed: at the end of a frame, before a clear and before reading. What a later batch covers with opaque pixels is
+// left out then, so that no pixel is filled only to be filled again. For the renderer's use only; it needs a current
+// context for as long as it lives.
 #pragma once
 
 #include "engine/render/GlTexture.h"
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace lantern {
 
@@ -36,6 +40,12 @@ struct GlVertex {
     Color color;
 };
 
+bool isEmpty(const Viewport& area);
+/// The smallest area around both.
+Viewport united(const Viewport& one, const Viewport& other);
+/// The pixels that the vertices may reach, as far as they are inside the pass's scissor.
+Viewport pixelsAround(std::span<const GlVertex> vertices, const Pass& pass);
+
 class GlBatch {
 public:
     using Triangle = std::array<GlVertex, 3>;
@@ -50,6 +60,8 @@ public:
     /// Sets how the triangles after it are drawn. A null texture is white.
     void use(const Pass& pass, const std::shared_ptr<GlTexture>& texture, Blend blend);
     void add(const Triangle& triangle) { triangles_.push_back(triangle); }
+    /// The triangles added so far paint every pixel of this area with opaque colour.
+    void covers(const Viewport& area) { covers_.push_back(area); }
     /// Hands over what is left and leaves the window as the target, ready to be shown.
     void finishFrame();
     void waitForDriver();
@@ -60,11 +72,28 @@ public:
     Image read(GlTexture* target, Viewport area);
 
 private:
+    struct Batch {
+        Pass pass;
+        std::shared_ptr<GlTexture> texture;
+        Blend blend;
+        Sampling sampling;
+        std::vector<Triangle> triangles;
+        std::vector<Viewport> covers;
+    };
+    /// An area that a later batch paints over with opaque colour.
+    struct Cover {
+        const GlTexture* target;
+        Viewport area;
+    };
+
+    /// Ends the batch that is being collected.
     void flush();
-    void applyPass() const;
-    void applyBlend() const;
-    void applyProgram() const;
-    void applyTexture() const;
+    /// Hands every batch to the driver.
+    void submit();
+    void leaveOutWhatIsCovered();
+    static void leaveOutCovered(Batch& batch, std::span<const Cover> covers);
+    void draw(const Batch& batch);
+    void applyProgram(const Pass& pass) const;
 
     unsigned colouringProgram_ = 0;
     unsigned markingProgram_ = 0;
@@ -74,6 +103,8 @@ private:
     std::shared_ptr<GlTexture> texture_;
     Blend blend_ = Blend::normal;
     std::vector<Triangle> triangles_;
+    std::vector<Viewport> covers_;
+    std::vector<Batch> batches_;
 };
 
 } // namespace lantern
