@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace lantern {
@@ -148,6 +149,37 @@ Viewport uncovered(Viewport area, const Viewport& cover)
     return area;
 }
 
+int pixelsIn(const Viewport& area)
+{
+    return isEmpty(area) ? 0 : area.width * area.height;
+}
+
+/// Below, above, left and right of the cover, as far as they are not empty.
+std::vector<Viewport> without(const Viewport& area, const Viewport& cover)
+{
+    const Viewport inside = intersection(area, cover);
+    if (isEmpty(inside))
+        return {area};
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    const int insideRight = inside.x + inside.width;
+    const int insideTop = inside.y + inside.height;
+    std::vector<Viewport> parts;
+    for (const Viewport& part : {Viewport{area.x, area.y, area.width, inside.y - area.y},
+                                 Viewport{area.x, insideTop, area.width, top - insideTop},
+                                 Viewport{area.x, inside.y, inside.x - area.x, inside.height},
+                                 Viewport{insideRight, inside.y, right - insideRight, inside.height}}) {
+        if (!isEmpty(part))
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+/// Drawing a batch again in another part of the target costs the driver little, but only so often and for so much.
+constexpr std::size_t mostPieces = 8;
+constexpr std::size_t fewestTrianglesToSplit = 8;
+constexpr int fewestPixelsToSplitFor = 4096;
+
 } // namespace
 
 bool isEmpty(const Viewport& area)
@@ -220,10 +252,31 @@ void GlBatch::leaveOutCovered(Batch& batch, std::span<const Cover> covers)
             shown = rest;
         }
     }
+    // A cover in the middle leaves pieces around it, each drawn on its own.
+    std::vector<Viewport> pieces{shown};
     if (isEmpty(shown))
+        pieces.clear();
+    if (batch.triangles.size() <= fewestTrianglesToSplit) {
+        for (const Cover& cover : covers) {
+            if (cover.target != target)
+                continue;
+            std::vector<Viewport> rest;
+            for (const Viewport& piece : pieces) {
+                if (pixelsIn(intersection(piece, cover.area)) < fewestPixelsToSplitFor)
+                    rest.push_back(piece);
+                else
+                    std::ranges::copy(without(piece, cover.area), std::back_inserter(rest));
+            }
+            if (rest.size() <= mostPieces)
+                pieces = std::move(rest);
+        }
+    }
+    if (pieces.empty())
         batch.triangles.clear();
-    else if (shown != reached)
-        batch.pass.scissor = shown;
+    else if (pieces.size() > 1)
+        batch.pieces = std::move(pieces);
+    else if (pieces.front() != reached)
+        batch.pass.scissor = pieces.front();
 }
 
 void GlBatch::leaveOutWhatIsCovered()
@@ -293,9 +346,46 @@ void GlBatch::submit()
 {
     flush();
     leaveOutWhatIsCovered();
+    clearWindowAsNeeded();
     for (const Batch& batch : batches_)
         draw(batch);
     batches_.clear();
+}
+
+// Clearing is a good part of a software driver's frame. The colour is not cleared where a picture covers it all, and
+// the stencil only for the frame's first mask: a mask leaves its bits as they were.
+void GlBatch::clearWindowAsNeeded()
+{
+    const auto isOnWindow = [](const Batch& batch) { return batch.pass.target == nullptr; };
+    const bool needsStencil = !isWindowStencilClear_ && std::ranges::any_of(batches_, [&](const Batch& batch) {
+        return isOnWindow(batch) && batch.pass.stencilBits != 0;
+    });
+    isWindowStencilClear_ = isWindowStencilClear_ || needsStencil;
+    const std::optional<Color> colour = std::exchange(windowColour_, std::nullopt);
+    const auto coversItsViewport = [&](const Batch& batch) {
+        return isOnWindow(batch) && batch.pass.kind == Pass::Kind::colour && batch.pass.stencilBits == 0 &&
+               std::ranges::any_of(batch.covers, [&](const Viewport& area) {
+                   return contains(intersection(area, batch.pass.scissor), batch.pass.viewport);
+               });
+    };
+    const auto covering = colour ? std::ranges::find_if(batches_, coversItsViewport) : batches_.end();
+    const bool clearsAllColour = colour && covering == batches_.end();
+    if (needsStencil || clearsAllColour)
+        clearNow(nullptr, clearsAllColour ? colour : std::nullopt, needsStencil);
+    if (!colour || clearsAllColour)
+        return;
+
+    // Around the viewport, as far as the window reaches.
+    constexpr int beyond = 1 << 14;
+    const Viewport& shown = covering->pass.viewport;
+    const int right = shown.x + shown.width;
+    const int top = shown.y + shown.height;
+    for (const Viewport& band :
+         {Viewport{-beyond, -beyond, 2 * beyond, beyond + shown.y}, Viewport{-beyond, top, 2 * beyond, beyond},
+          Viewport{-beyond, shown.y, beyond + shown.x, shown.height}, Viewport{right, shown.y, beyond, shown.height}}) {
+        if (!isEmpty(band))
+            clearNow(nullptr, colour, false, band);
+    }
 }
 
 void GlBatch::finishFrame()
@@ -312,12 +402,20 @@ void GlBatch::waitForDriver()
 
 void GlBatch::draw(const Batch& batch)
 {
+    if (batch.pieces.empty())
+        return draw(batch, batch.pass.scissor);
+    for (const Viewport& piece : batch.pieces)
+        draw(batch, piece);
+}
+
+void GlBatch::draw(const Batch& batch, const Viewport& scissor)
+{
     const Pass& pass = batch.pass;
     const bool colouring = pass.kind == Pass::Kind::colour;
     bindTarget(pass.target.get(), pass.stencilBits != 0);
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
-    setEnabled(GL_SCISSOR_TEST, pass.scissor != pass.viewport);
-    glScissor(pass.scissor.x, pass.scissor.y, pass.scissor.width, pass.scissor.height);
+    setEnabled(GL_SCISSOR_TEST, scissor != pass.viewport);
+    glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     setColorWrites(colouring);
 
     setEnabled(GL_STENCIL_TEST, pass.stencilBits != 0);
@@ -350,14 +448,32 @@ void GlBatch::applyProgram(const Pass& pass) const
 void GlBatch::clear(GlTexture* target, Color color)
 {
     submit();
+    if (target) {
+        clearNow(target, color, true);
+    } else {
+        windowColour_ = color;
+        isWindowStencilClear_ = false;
+    }
+}
+
+void GlBatch::clearNow(GlTexture* target, std::optional<Color> color, bool withStencil, std::optional<Viewport> area)
+{
     bindTarget(target, false);
-    glDisable(GL_SCISSOR_TEST);
+    setEnabled(GL_SCISSOR_TEST, area.has_value());
+    if (area)
+        glScissor(area->x, area->y, area->width, area->height);
     setColorWrites(true);
     glStencilMask(~0U);
-    const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
+    GLbitfield buffers = 0;
+    if (color) {
+        const auto share = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+        glClearColor(share(color->r), share(color->g), share(color->b), share(color->a));
+        buffers |= GL_COLOR_BUFFER_BIT;
+    }
     // Depth is unused, but it shares its memory with the stencil, and to spare it would be slower.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (withStencil)
+        buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    glClear(buffers);
 }
 
 Image GlBatch::read(GlTexture* target, Viewport area)

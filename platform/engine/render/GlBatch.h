@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
     void finishFrame();
     void waitForDriver();
 
-    /// The whole target, its stencil too. The colour is premultiplied.
+    /// The whole target, its stencil too. The colour is premultiplied. The window's clearing waits for what is drawn
+    /// on it, which may make some of it needless.
     void clear(GlTexture* target, Color color);
     /// The driver's rows as they are, first row first.
     Image read(GlTexture* target, Viewport area);
@@ -79,6 +81,9 @@ private:
         Sampling sampling;
         std::vector<Triangle> triangles;
         std::vector<Viewport> covers;
+        /// When there are any, the batch is drawn once in each of these parts of the scissor, which hold all of it
+        /// that is not covered.
+        std::vector<Viewport> pieces;
     };
     /// An area that a later batch paints over with opaque colour.
     struct Cover {
@@ -92,7 +97,12 @@ private:
     void submit();
     void leaveOutWhatIsCovered();
     static void leaveOutCovered(Batch& batch, std::span<const Cover> covers);
+    void clearWindowAsNeeded();
+    /// The whole target, or only the area.
+    void clearNow(GlTexture* target, std::optional<Color> color, bool withStencil,
+                  std::optional<Viewport> area = std::nullopt);
     void draw(const Batch& batch);
+    void draw(const Batch& batch, const Viewport& scissor);
     void applyProgram(const Pass& pass) const;
 
     unsigned colouringProgram_ = 0;
@@ -105,6 +115,10 @@ private:
     std::vector<Triangle> triangles_;
     std::vector<Viewport> covers_;
     std::vector<Batch> batches_;
+    /// What the window is still to be cleared to before anything is drawn on it.
+    std::optional<Color> windowColour_;
+    /// Whether the window's stencil has been cleared since its frame began.
+    bool isWindowStencilClear_ = false;
 };
 
 } // namespace lantern
