@@ -42,30 +42,37 @@ Margins marginsOf(const Image& image)
             std::min(ink.bottom + 1, image.height())};
 }
 
-/// Row by row, each column's run of opaque pixels up to that row is a bar; the widest rectangle under each bar that the
-/// bars beside it allow is a candidate.
+/// Row by row, each column's run of opaque pixels up to that row is a bar, and the widest rectangle under each bar that
+/// the bars beside it allow is a candidate. Only every eighth row and the last are looked at so, which costs a solid
+/// part at most seven rows at its bottom, and most of the time: the bars themselves are cheap to keep.
 Rect largestSolidPart(const Image& image)
 {
     struct Bar {
         int left;
         int height;
     };
+    constexpr int rowsApart = 8;
     const int width = image.width();
     std::vector<int> heights(width + 1, 0);
     std::vector<Bar> open;
     Rect best;
+    int bestPixels = 0;
     for (int row = 0; row < image.height(); ++row) {
         const auto line = image.row(row);
         for (int column = 0; column < width; ++column)
             heights[column] = line[column].a == colors::white.a ? heights[column] + 1 : 0;
+        if (row % rowsApart != rowsApart - 1 && row != image.height() - 1)
+            continue;
         open.clear();
         for (int column = 0; column <= width; ++column) {
             int left = column;
             while (!open.empty() && open.back().height >= heights[column]) {
                 const Bar bar = open.back();
                 open.pop_back();
-                if (bar.height * (column - bar.left) > best.size.width * best.size.height)
+                if (bar.height * (column - bar.left) > bestPixels) {
+                    bestPixels = bar.height * (column - bar.left);
                     best = {{bar.left, row + 1 - bar.height}, {column - bar.left, bar.height}};
+                }
                 left = bar.left;
             }
             open.push_back({left, heights[column]});

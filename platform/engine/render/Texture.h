@@ -43,7 +43,7 @@ public:
     /// The part outside which everything is clear, in pixels from the top-left corner.
     const Rect& inked() const { return settled().inked_; }
     bool isOpaque() const { return settled().opaque_; }
-    /// The largest upright rectangle of opaque pixels, in pixels from the top-left corner; empty if there is none.
+    /// A large upright rectangle of opaque pixels, in pixels from the top-left corner; empty if there is none.
     const Rect& solid() const { return settled().solid_; }
     const std::shared_ptr<GlTexture>& storage() const { return settled().storage_; }
     /// Whether its pixels are here, or can be taken without waiting.
