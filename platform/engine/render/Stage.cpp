@@ -4,27 +4,11 @@
 #include "engine/render/Premultiplied.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace lantern {
 namespace {
 
 constexpr unsigned allStencilBits = 0xff;
-
-bool isEmpty(Viewport area)
-{
-    return area.width <= 0 || area.height <= 0;
-}
-
-Viewport united(Viewport one, Viewport other)
-{
-    if (isEmpty(one) || isEmpty(other))
-        return isEmpty(one) ? other : one;
-    const int x = std::min(one.x, other.x);
-    const int y = std::min(one.y, other.y);
-    return {x, y, std::max(one.x + one.width, other.x + other.width) - x,
-            std::max(one.y + one.height, other.y + other.height) - y};
-}
 
 bool isOutOfSight(const GlBatch::Triangle& triangle)
 {
@@ -56,6 +40,19 @@ Vec2 storedPlace(const Texture& texture, Vec2 uv)
 {
     const Vec2 pixel = texture.size().at(uv) - texture.inked().origin;
     return {pixel.x / texture.inked().size.width, pixel.y / texture.inked().size.height};
+}
+
+bool isSameCorner(const Vertex& one, const Vertex& other)
+{
+    const Vec3 a = one.position;
+    const Vec3 b = other.position;
+    return a.x == b.x && a.y == b.y && a.z == b.z && one.uv == other.uv;
+}
+
+bool same(double one, double other)
+{
+    constexpr double tolerance = 1.0 / 1024;
+    return std::abs(one - other) < tolerance;
 }
 
 } // namespace
@@ -99,41 +96,86 @@ void Stage::drawTriangles(const Texture* texture, std::span<const Vertex> vertic
                        driverBlend(texture, vertices, state.tint, blend));
         batch_.add(triangle);
         if (pass_.kind == Pass::Kind::mark)
-            marked_ = united(marked_, pixelsAround(triangle));
+            marked_ = united(marked_, pixelsAround(triangle, pass_));
+    }
+    if (begun && pass_.kind == Pass::Kind::colour && texture && blend == Blend::normal &&
+        state.tint.a == colors::white.a) {
+        if (const std::optional<Viewport> covered = solidPixels(*texture, vertices, state.transform))
+            batch_.covers(*covered);
     }
 }
 
-Viewport Stage::pixelsAround(std::span<const GlVertex> vertices) const
+// Only a quad as the renderer makes them is looked at: corners at (0, 0), (1, 0), (0, 1), (1, 0), (1, 1) and (0, 1) of
+// the target.
+std::optional<Viewport> Stage::solidPixels(const Texture& texture, std::span<const Vertex> vertices,
+                                           const Transform& transform) const
 {
-    const Viewport& limit = pass_.scissor;
-    if (std::ranges::any_of(vertices, [](const GlVertex& vertex) { return vertex.w <= 0; }))
-        return limit;
+    const Rect& solid = texture.solid();
+    const auto isOpaque = [](const Vertex& vertex) { return vertex.color.a == colors::white.a; };
+    if (vertices.size() != 6 || solid.size.width < 3 || solid.size.height < 3 ||
+        !std::ranges::all_of(vertices, isOpaque) || !isSameCorner(vertices[3], vertices[1]) ||
+        !isSameCorner(vertices[5], vertices[2]))
+        return std::nullopt;
 
-    constexpr double far = std::numeric_limits<double>::infinity();
-    Vec2 low{far, far};
-    Vec2 high{-far, -far};
-    for (const GlVertex& vertex : vertices) {
-        const double x = pass_.viewport.x + (vertex.x / vertex.w + 1.0) / 2 * pass_.viewport.width;
-        const double y = pass_.viewport.y + (vertex.y / vertex.w + 1.0) / 2 * pass_.viewport.height;
-        low = {std::min(low.x, x), std::min(low.y, y)};
-        high = {std::max(high.x, x), std::max(high.y, y)};
-    }
-    // An edge through the very middle of a pixel counts it in, whichever way the driver would decide.
-    constexpr double slack = 0.01;
-    const auto edge = [](double value, int start, int length) {
-        return static_cast<int>(std::lround(std::clamp<double>(value, start, start + length)));
+    struct Corner {
+        Vec2 pixel;
+        Vec2 texel;
     };
-    const int x = edge(low.x - slack, limit.x, limit.width);
-    const int y = edge(low.y - slack, limit.y, limit.height);
-    return {x, y, std::max(edge(high.x + slack, limit.x, limit.width) - x, 0),
-            std::max(edge(high.y + slack, limit.y, limit.height) - y, 0)};
+    std::array<Corner, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vertex& vertex = vertices[std::array{0, 1, 2, 4}[corner]];
+        const GlVertex projected = project(transform.apply(vertex.position));
+        if (projected.w != 1)
+            return std::nullopt;
+        corners[corner] = {{pass_.viewport.x + (projected.x + 1.0) / 2 * pass_.viewport.width,
+                            pass_.viewport.y + (projected.y + 1.0) / 2 * pass_.viewport.height},
+                           texture.size().at(vertex.uv)};
+    }
+    // Upright, and the picture neither turned nor sheared on it.
+    const auto& [bottomLeft, bottomRight, topLeft, topRight] = corners;
+    if (!same(bottomLeft.pixel.x, topLeft.pixel.x) || !same(bottomRight.pixel.x, topRight.pixel.x) ||
+        !same(bottomLeft.pixel.y, bottomRight.pixel.y) || !same(topLeft.pixel.y, topRight.pixel.y) ||
+        !same(bottomLeft.texel.x, topLeft.texel.x) || !same(bottomRight.texel.x, topRight.texel.x) ||
+        !same(bottomLeft.texel.y, bottomRight.texel.y) || !same(topLeft.texel.y, topRight.texel.y))
+        return std::nullopt;
+
+    // A texel inside the solid part's edge, smoothing takes in no other, and at the picture's edge it takes in only the
+    // edge's own texels; a pixel whose middle lies a little inside the quad is the driver's, whichever way it rounds.
+    const auto solidPixelsAlong = [&](double fromPixel, double toPixel, double fromTexel, double toTexel,
+                                      double solidStart, double solidEnd,
+                                      double length) -> std::optional<std::pair<int, int>> {
+        if (same(fromTexel, toTexel))
+            return std::nullopt;
+        const double first = std::max(std::min(fromTexel, toTexel), solidStart > 0 ? solidStart + 1 : 0);
+        const double last = std::min(std::max(fromTexel, toTexel), solidEnd < length ? solidEnd - 1 : length);
+        if (first >= last)
+            return std::nullopt;
+        const auto pixelOf = [&](double texel) {
+            return fromPixel + (texel - fromTexel) * (toPixel - fromPixel) / (toTexel - fromTexel);
+        };
+        constexpr double inside = 1.0 / 64;
+        const double low = std::min(pixelOf(first), pixelOf(last)) + inside;
+        const double high = std::max(pixelOf(first), pixelOf(last)) - inside;
+        const int start = static_cast<int>(std::ceil(low - 0.5));
+        const int end = static_cast<int>(std::floor(high - 0.5)) + 1;
+        if (end <= start)
+            return std::nullopt;
+        return std::pair{start, end};
+    };
+    const auto columns = solidPixelsAlong(bottomLeft.pixel.x, bottomRight.pixel.x, bottomLeft.texel.x,
+                                          bottomRight.texel.x, solid.left(), solid.right(), texture.size().width);
+    const auto rows = solidPixelsAlong(bottomLeft.pixel.y, topLeft.pixel.y, bottomLeft.texel.y, topLeft.texel.y,
+                                       solid.origin.y, solid.origin.y + solid.size.height, texture.size().height);
+    if (!columns || !rows)
+        return std::nullopt;
+    return Viewport{columns->first, rows->first, columns->second - columns->first, rows->second - rows->first};
 }
 
 void Stage::pushScissor(const Rect& worldRect)
 {
     const std::array corners{project({worldRect.left(), worldRect.bottom()}),
                              project({worldRect.right(), worldRect.top()})};
-    outerScissors_.push_back(std::exchange(pass_.scissor, pixelsAround(corners)));
+    outerScissors_.push_back(std::exchange(pass_.scissor, pixelsAround(corners, pass_)));
 }
 
 void Stage::popScissor()

@@ -27,8 +27,9 @@ private:
     };
 
     GlVertex project(Vec3 worldPoint) const;
-    /// The pixels that the vertices span, as far as they are inside the scissor.
-    Viewport pixelsAround(std::span<const GlVertex> vertices) const;
+    /// The pixels that the triangles paint with the picture's solid part, if they are a quad that surely paints some.
+    std::optional<Viewport> solidPixels(const Texture& texture, std::span<const Vertex> vertices,
+                                        const Transform& transform) const;
     void beginMarking(unsigned bit, unsigned value, double alphaThreshold);
     void unmark(unsigned bit, Viewport area);
 

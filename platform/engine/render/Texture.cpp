@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace lantern {
 namespace {
@@ -41,6 +42,45 @@ Margins marginsOf(const Image& image)
             std::min(ink.bottom + 1, image.height())};
 }
 
+/// Row by row, each column's run of opaque pixels up to that row is a bar, and the widest rectangle under each bar that
+/// the bars beside it allow is a candidate. Only every eighth row and the last are looked at so, which costs a solid
+/// part at most seven rows at its bottom, and most of the time: the bars themselves are cheap to keep.
+Rect largestSolidPart(const Image& image)
+{
+    struct Bar {
+        int left;
+        int height;
+    };
+    constexpr int rowsApart = 8;
+    const int width = image.width();
+    std::vector<int> heights(width + 1, 0);
+    std::vector<Bar> open;
+    Rect best;
+    int bestPixels = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        const auto line = image.row(row);
+        for (int column = 0; column < width; ++column)
+            heights[column] = line[column].a == colors::white.a ? heights[column] + 1 : 0;
+        if (row % rowsApart != rowsApart - 1 && row != image.height() - 1)
+            continue;
+        open.clear();
+        for (int column = 0; column <= width; ++column) {
+            int left = column;
+            while (!open.empty() && open.back().height >= heights[column]) {
+                const Bar bar = open.back();
+                open.pop_back();
+                if (bar.height * (column - bar.left) > bestPixels) {
+                    bestPixels = bar.height * (column - bar.left);
+                    best = {{bar.left, row + 1 - bar.height}, {column - bar.left, bar.height}};
+                }
+                left = bar.left;
+            }
+            open.push_back({left, heights[column]});
+        }
+    }
+    return best;
+}
+
 Image trimmed(const Image& image, Margins kept)
 {
     Image part(kept.right - kept.left, kept.bottom - kept.top);
@@ -58,7 +98,7 @@ Ref<Texture> Texture::create(Image image, std::string file)
     const Size size = image.size();
     TexturePixels prepared = prepare(std::move(image));
     return make<Texture>(size, prepared.inked, prepared.opaque, std::make_shared<GlTexture>(std::move(prepared.pixels)),
-                         std::move(file));
+                         std::move(file), prepared.solid);
 }
 
 TexturePixels Texture::prepare(Image image)
@@ -68,6 +108,8 @@ TexturePixels Texture::prepare(Image image)
     const Rect inked{{kept.left, kept.top}, {kept.right - kept.left, kept.bottom - kept.top}};
     if (inked.size != size)
         image = trimmed(image, kept);
+    Rect solid = largestSolidPart(image);
+    solid.origin += inked.origin;
 
     bool opaque = true;
     for (Color& pixel : image.pixels()) {
@@ -76,7 +118,7 @@ TexturePixels Texture::prepare(Image image)
             opaque = false;
         }
     }
-    return {std::move(image), inked, opaque};
+    return {std::move(image), inked, opaque, solid};
 }
 
 Ref<Texture> Texture::canvas(int width, int height)
@@ -86,8 +128,8 @@ Ref<Texture> Texture::canvas(int width, int height)
     return make<Texture>(size, Rect{{}, size}, false, std::make_shared<GlTexture>(std::move(blank)), std::string());
 }
 
-Texture::Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file)
-    : size_(size), inked_(inked), opaque_(opaque), storage_(std::move(storage)), file_(std::move(file))
+Texture::Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file, Rect solid)
+    : size_(size), inked_(inked), opaque_(opaque), solid_(solid), storage_(std::move(storage)), file_(std::move(file))
 {
 }
 
@@ -110,6 +152,7 @@ void Texture::receive() const
     }
     inked_ = pixels->inked;
     opaque_ = pixels->opaque;
+    solid_ = pixels->solid;
     storage_ = std::make_shared<GlTexture>(std::move(pixels->pixels));
 }
 

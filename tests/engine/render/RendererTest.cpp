@@ -4,6 +4,8 @@
 #include "engine/render/RenderTexture.h"
 #include "support/Swatches.h"
 
+#include <GLES2/gl2.h>
+
 namespace lantern {
 namespace {
 
@@ -39,6 +41,22 @@ TEST_F(RendererTest, ScissorsNestOnTheScreenInAScaledViewportAndOnACanvas)
 
     renderer().setViewport({30, 50, 320, 480});
     EXPECT_EQ(inkIn(screenshot()), Rect({30, 20}, {30, 20}));
+}
+
+TEST_F(RendererTest, AroundTheViewportTheWindowIsBlackAlsoUnderAPictureThatCoversItAll)
+{
+    scene().addChild(patch(director().visibleRect(), red));
+    screenshot();
+    renderer().setViewport({30, 50, 320, 480});
+    const Image frame = screenshot();
+    EXPECT_EQ(inkIn(frame, red), Rect());
+
+    Image window(400, 600);
+    glReadPixels(0, 0, window.width(), window.height(), GL_RGBA, GL_UNSIGNED_BYTE, window.pixels().data());
+    // Rows from the bottom, as the driver has them.
+    for (const Vec2 outside : {Vec2{10, 10}, {10, 300}, {200, 40}, {360, 300}, {200, 540}})
+        EXPECT_EQ(window.at(outside.x, outside.y), colors::black) << outside;
+    EXPECT_EQ(window.at(200, 300), red);
 }
 
 TEST_F(RendererTest, GlobalZDrawsOverTheSceneInOrder)
