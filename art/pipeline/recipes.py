@@ -58,8 +58,8 @@ def text_file(name, source=None, /, *args, **options):
 
 
 def json_file(name, source=None, /, *args, **options):
-    """A JSON file, from dictionaries and lists."""
-    return register(name, lambda value: json.dumps(value, indent=1).encode(), source, args, options)
+    """A JSON file, from dictionaries and lists, written without white space: the game reads every byte of it."""
+    return register(name, lambda value: json.dumps(value, separators=(",", ":")).encode(), source, args, options)
 
 
 def plist(name, source=None, /, *args, **options):

@@ -2,9 +2,8 @@
 // fallback where the value is absent, and also where it is wrong, in which case it notes the file's first fault.
 #pragma once
 
+#include "engine/animation/Document.h"
 #include "engine/core/Geometry.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <string_view>
@@ -14,12 +13,15 @@ namespace lantern {
 
 class Field {
 public:
-    /// The whole file. It and the fault must outlive every field taken from it.
-    Field(const nlohmann::json& document, std::string& fault) : Field(&document, "the file", fault) {}
+    /// The whole file, absent where it could not be read. It and the fault must outlive every field taken from it.
+    Field(const std::optional<Document>& document, std::string& fault)
+        : Field(document ? &document->root() : nullptr, "the file", 0, fault)
+    {
+    }
 
     bool isPresent() const { return value_ != nullptr; }
     /// The key that it was found under.
-    const std::string& name() const { return name_; }
+    std::string name() const;
     /// Notes a fault unless the condition holds, and answers the condition.
     bool require(bool condition, std::string_view complaint) const;
     const Field& required() const;
@@ -38,13 +40,16 @@ public:
     Size size() const;
 
 private:
-    Field(const nlohmann::json* value, std::string name, std::string& fault);
+    /// Names are views of the document or of the caller's keys, so that reading a field allocates nothing.
+    Field(const Document::Value* value, std::string_view key, int nesting, std::string& fault);
 
     bool isDictionary() const;
     bool isList() const;
 
-    const nlohmann::json* value_;
-    std::string name_;
+    const Document::Value* value_;
+    /// The field is the key's value, or a value in it, or a value in one of those, and so on as deep as the nesting.
+    std::string_view key_;
+    int nesting_;
     std::string* fault_;
 };
 

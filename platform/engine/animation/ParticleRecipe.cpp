@@ -120,7 +120,9 @@ ParticleRecipe ParticleRecipe::read(std::string_view file)
     if (!text)
         return {};
     const std::optional<ValueMap> dictionary = parseValueMap(*text);
-    const nlohmann::json document = toJson(dictionary.value_or(ValueMap()));
+    // A text that is not UTF-8 is kept as near as it can be, and then found missing or unknown.
+    const std::optional<Document> document = Document::parse(
+        toJson(dictionary.value_or(ValueMap())).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     std::string fault;
     const Field root(document, fault);
     root.require(dictionary.has_value(), "is not a property list");

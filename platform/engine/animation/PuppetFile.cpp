@@ -8,8 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 namespace lantern {
@@ -25,8 +23,11 @@ template <class T>
 T lookUp(const Table<T>& table, const Field& field, std::string_view fallback)
 {
     const std::string name = field.text(fallback);
-    const bool isKnown = field.require(table.contains(name), fmt::format("is \"{}\", which is unknown", name));
-    return table.at(isKnown ? name : fallback);
+    const auto found = table.find(name);
+    if (found != table.end())
+        return found->second;
+    field.require(false, fmt::format("is \"{}\", which is unknown", name));
+    return table.at(fallback);
 }
 
 Easing readEasing(const Field& field)
@@ -163,13 +164,13 @@ Timeline readTimeline(const Field& animation, const std::vector<Ref<Node>>& part
 
 std::optional<PuppetFile> PuppetFile::read(std::string_view file)
 {
-    const std::optional<std::string> text = files().read(file);
+    std::optional<std::string> text = files().read(file);
     if (!text)
         return std::nullopt;
-    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    const std::optional<Document> document = Document::parse(std::move(*text));
     std::string fault;
     const Field root(document, fault);
-    root.require(!document.is_discarded(), "is not JSON");
+    root.require(document.has_value(), "is not JSON");
 
     PuppetFile content;
     content.size = root["size"].size();
