@@ -8,6 +8,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
+#include <cstdlib>
+
 namespace lantern {
 namespace {
 
@@ -26,6 +28,10 @@ bool play(Size windowSize)
     Application& application = *Application::current();
     application.initContextAttributes();
 
+    // Without a graphics card, Mesa's software driver splits each frame among as many threads as there are cores. A
+    // phone-sized frame costs more to hand out to all of them and wait for than the extra threads save; a player's
+    // own setting is kept.
+    setenv("LP_NUM_THREADS", "2", 0);
     // The click that brings the window to the front is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const auto surface = Surface::openWindow("Lantern Street Kitchen", windowSize);
