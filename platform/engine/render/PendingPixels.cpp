@@ -34,8 +34,8 @@ std::optional<TexturePixels> PendingPixels::take()
 
 void PendingPixels::decode()
 {
-    const std::string bytes = std::exchange(bytes_, {});
-    std::optional<Image> image = Image::decode(bytes);
+    // The file's bytes go as soon as they are unpacked, before the picture is trimmed into a copy of its own.
+    std::optional<Image> image = Image::decode(std::exchange(bytes_, {}));
     if (image && image->size() == expected_)
         pixels_ = Texture::prepare(std::move(*image));
 }
