@@ -1,6 +1,8 @@
 #include "engine/animation/Document.h"
 
-#include <charconv>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace lantern {
@@ -35,6 +37,19 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+/// Reads a number in the C locale's spelling, whatever the process's locale says of the decimal point. The standard
+/// library's own reader of doubles reaches thread-local storage in a way that the leak checker cannot follow, and
+/// that made it crash as a program ended.
+bool readNumber(const char* begin, const char* end, double& number)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string spelling(begin, end);
+    char* stop = nullptr;
+    errno = 0;
+    number = strtod_l(spelling.c_str(), &stop, cLocale);
+    return errno != ERANGE && stop == spelling.c_str() + spelling.size();
 }
 
 /// The length of the UTF-8 sequence of more than one byte that starts here, or 0 where there is none.
@@ -325,8 +340,7 @@ private:
                 return false;
         }
         value.kind = Kind::number;
-        const auto [end, error] = std::from_chars(begin, at_, value.number);
-        return error == std::errc() && end == at_;
+        return readNumber(begin, at_, value.number);
     }
 
     char* at_;
