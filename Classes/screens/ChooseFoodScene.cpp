@@ -71,12 +71,12 @@ bool ChooseFoodScene::init()
 {
     if (!FDBaseScene::init())
         return false;
+    // The pictures are asked for first, so that their decoding goes on while the sounds are read.
+    addStreet();
+    addCustomer();
     if (std::exchange(leadInVoicePending, false))
         sounds().playSoundWithKey("voice_option_lead_in_line");
     sounds().playLoopEffectWithKey(streetSounds);
-
-    addStreet();
-    addCustomer();
     startTimer("glide", everyFrame, [this](double seconds) { timer(seconds); });
     listenToStreet();
     return true;

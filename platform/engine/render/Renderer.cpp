@@ -150,6 +150,11 @@ void Renderer::drawPicture(const Texture& texture, const DrawState& state, Blend
 void Renderer::drawPicture(const Texture& texture, const Rect& part, const Rect& target, const DrawState& state,
                            Blend blend)
 {
+    // A picture still being decoded is waited for only if it shows: one that lies out of sight, as most of a long
+    // scrolling strip does when a screen opens, is taken in on a later frame.
+    if (!texture.isReady() &&
+        (!state_->stage || state.tint.a == 0 || state_->stage->hides(quad(target, {}), state.transform)))
+        return;
     const Rect inked = overlap(part, texture.inked());
     if (inked.size.width <= 0 || inked.size.height <= 0)
         return;

@@ -73,6 +73,18 @@ GlVertex Stage::project(Vec3 worldPoint) const
     return vertex;
 }
 
+bool Stage::hides(std::span<const Vertex> vertices, const Transform& transform) const
+{
+    if (isEmpty(pass_.scissor))
+        return true;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const auto at = [&](std::size_t corner) { return project(transform.apply(vertices[corner].position)); };
+        if (!isOutOfSight({at(i), at(i + 1), at(i + 2)}))
+            return false;
+    }
+    return true;
+}
+
 void Stage::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const DrawState& state, Blend blend)
 {
     if (isEmpty(pass_.scissor))

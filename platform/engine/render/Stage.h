@@ -12,6 +12,8 @@ public:
     Stage(GlBatch& batch, std::shared_ptr<GlTexture> target, Viewport viewport, Size worldSize);
 
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const DrawState& state, Blend blend);
+    /// Whether these triangles would paint nothing, being clipped away or out of sight.
+    bool hides(std::span<const Vertex> vertices, const Transform& transform) const;
 
     void pushScissor(const Rect& worldRect);
     void popScissor();

@@ -104,6 +104,13 @@ Ref<Texture> Texture::create(Image image, std::string file)
 TexturePixels Texture::prepare(Image image)
 {
     const Size size = image.size();
+    // Most backgrounds have no transparent pixel at all: their ink and their solid part are the whole picture, and
+    // one quick look at the alpha says so.
+    const auto pixels = image.pixels();
+    if (!pixels.empty() && std::ranges::all_of(pixels, [](const Color& pixel) { return pixel.a == colors::white.a; })) {
+        const Rect whole{{}, size};
+        return {std::move(image), whole, true, whole};
+    }
     const Margins kept = marginsOf(image);
     const Rect inked{{kept.left, kept.top}, {kept.right - kept.left, kept.bottom - kept.top}};
     if (inked.size != size)
