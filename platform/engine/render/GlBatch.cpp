@@ -38,6 +38,8 @@ constexpr const char* fragmentDeclarations = R"(
     varying vec4 tint;
 )";
 constexpr const char* colouringShader = "void main() { gl_FragColor = texture2D(picture, place) * tint; }";
+// The same for pictures drawn as they are: a tint of opaque white changes no texel, and the driver fills these faster.
+constexpr const char* copyingShader = "void main() { gl_FragColor = texture2D(picture, place); }";
 constexpr const char* markingShader = R"(
     void main() {
         if (texture2D(picture, place).a * tint.a <= threshold)
@@ -301,8 +303,9 @@ std::unique_ptr<GlBatch> GlBatch::create()
 {
     auto batch = std::make_unique<GlBatch>();
     batch->colouringProgram_ = buildProgram(colouringShader);
+    batch->copyingProgram_ = buildProgram(copyingShader);
     batch->markingProgram_ = buildProgram(markingShader);
-    if (batch->colouringProgram_ == 0 || batch->markingProgram_ == 0)
+    if (batch->colouringProgram_ == 0 || batch->copyingProgram_ == 0 || batch->markingProgram_ == 0)
         return nullptr;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
@@ -313,6 +316,7 @@ std::unique_ptr<GlBatch> GlBatch::create()
 GlBatch::~GlBatch()
 {
     glDeleteProgram(colouringProgram_);
+    glDeleteProgram(copyingProgram_);
     glDeleteProgram(markingProgram_);
 }
 
@@ -332,8 +336,12 @@ void GlBatch::flush()
         const auto isExact = [this](const Triangle& triangle) {
             return isOnTexels(triangle, pass_.viewport, texture_->size(), pass_.target != nullptr);
         };
+        const auto isUntinted = [](const Triangle& triangle) {
+            return std::ranges::all_of(triangle, [](const GlVertex& vertex) { return vertex.color == colors::white; });
+        };
         const bool smooth = texture_ && !std::ranges::all_of(triangles_, isExact);
-        batches_.push_back({pass_, texture_, blend_, smooth ? Sampling::smooth : Sampling::nearest,
+        const bool untinted = texture_ && std::ranges::all_of(triangles_, isUntinted);
+        batches_.push_back({pass_, texture_, blend_, smooth ? Sampling::smooth : Sampling::nearest, untinted,
                             std::move(triangles_), std::move(covers_)});
     }
     triangles_.clear();
@@ -425,7 +433,7 @@ void GlBatch::draw(const Batch& batch, const Viewport& scissor)
 
     setEnabled(GL_BLEND, batch.blend != Blend::replace && colouring);
     glBlendFunc(batch.blend == Blend::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    applyProgram(pass);
+    applyProgram(pass, batch.isUntinted);
     (batch.texture ? *batch.texture : *white_).bind(batch.sampling);
 
     const GlVertex& first = batch.triangles.front().front();
@@ -435,10 +443,10 @@ void GlBatch::draw(const Batch& batch, const Viewport& scissor)
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.triangles.size() * 3));
 }
 
-void GlBatch::applyProgram(const Pass& pass) const
+void GlBatch::applyProgram(const Pass& pass, bool untinted) const
 {
     if (pass.kind == Pass::Kind::colour) {
-        glUseProgram(colouringProgram_);
+        glUseProgram(untinted ? copyingProgram_ : colouringProgram_);
     } else {
         glUseProgram(markingProgram_);
         glUniform1f(glGetUniformLocation(markingProgram_, "threshold"), static_cast<float>(pass.alphaThreshold));

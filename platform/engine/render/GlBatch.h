@@ -79,6 +79,8 @@ private:
         std::shared_ptr<GlTexture> texture;
         Blend blend;
         Sampling sampling;
+        /// Whether every vertex is opaque white, so that the texels are drawn as they are.
+        bool isUntinted;
         std::vector<Triangle> triangles;
         std::vector<Viewport> covers;
         /// When there are any, the batch is drawn once in each of these parts of the scissor, which hold all of it
@@ -103,9 +105,10 @@ private:
                   std::optional<Viewport> area = std::nullopt);
     void draw(const Batch& batch);
     void draw(const Batch& batch, const Viewport& scissor);
-    void applyProgram(const Pass& pass) const;
+    void applyProgram(const Pass& pass, bool untinted) const;
 
     unsigned colouringProgram_ = 0;
+    unsigned copyingProgram_ = 0;
     unsigned markingProgram_ = 0;
     std::shared_ptr<GlTexture> white_ = std::make_shared<GlTexture>(Image(1, 1, colors::white));
 
