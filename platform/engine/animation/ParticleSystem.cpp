@@ -131,20 +131,36 @@ void ParticleSystem::move(Particle& particle, double seconds) const
     particle.age += seconds;
 }
 
+// Added light comes out the same in any order, so those particles are drawn a picture at a time, which keeps the
+// driver's batches few when a recipe mixes pictures.
 void ParticleSystem::draw(Renderer& renderer, const DrawState& state)
 {
     const Transform space = recipe_.loose ? state.transform * toWorldTransform().inverse() : state.transform;
-    for (const Particle& particle : particles_) {
-        const Texture* texture = textures_[particle.picture];
-        if (!texture)
-            continue;
+    const auto drawParticle = [&](const Particle& particle, const Texture& texture) {
         const double spent = particle.age / particle.life;
-        const double scale = particle.size * along(recipe_.sizeOverLife, spent) / texture->size().width;
+        const double scale = particle.size * along(recipe_.sizeOverLife, spent) / texture.size().width;
         const double rotation = particle.rotation + (recipe_.facesMotion ? up.angleTo(particle.velocity) : 0);
         const DrawState placed{space * Transform::placement(particle.position, rotation, {scale, scale}),
                                state.tint * particle.color * along(recipe_.colorOverLife, spent)};
-        renderer.drawPicture(*texture, {{}, texture->size()}, Rect::around({}, texture->size()), placed,
+        renderer.drawPicture(texture, {{}, texture.size()}, Rect::around({}, texture.size()), placed,
                              recipe_.additive ? Blend::additive : Blend::normal);
+    };
+    if (!recipe_.additive) {
+        for (const Particle& particle : particles_) {
+            if (const Texture* texture = textures_[particle.picture])
+                drawParticle(particle, *texture);
+        }
+        return;
+    }
+    std::vector<const Texture*> drawn;
+    for (const Ref<Texture>& texture : textures_) {
+        if (!texture || std::ranges::find(drawn, texture.get()) != drawn.end())
+            continue;
+        drawn.push_back(texture.get());
+        for (const Particle& particle : particles_) {
+            if (textures_[particle.picture] == texture)
+                drawParticle(particle, *texture);
+        }
     }
 }
 
