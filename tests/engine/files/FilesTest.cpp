@@ -180,7 +180,8 @@ TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWholeAndNoDraftAfterTheNextSt
     const std::string newBytes(32 << 20, 'n');
     // The test's process starts the child that is killed, and looks at what it left.
     const auto profile = [](pid_t test) { return fmt::format("{}lantern-killed-{}/", testing::TempDir(), test); };
-    for (const int milliseconds : {0, 1, 2, 4, 8, 16, 32, 64}) {
+    // The write with its flush to the disk takes about 130 ms, so the later kills land after it and find the new file.
+    for (const int milliseconds : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256}) {
         EXPECT_EXIT(
             {
                 files().setWritableFolder(profile(getppid()));
