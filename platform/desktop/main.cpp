@@ -46,6 +46,8 @@ bool play(Size windowSize)
         Shell(application, *surface).run();
 
     director().shutDown();
+    // What the last saves came to is reported here, while the game is still whole, rather than after main has ended.
+    files().finishWriting();
     textures().dropUnused();
     audio().shutDown();
     renderer().shutDown();

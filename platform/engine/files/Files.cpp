@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/files/WriteQueue.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,34 +52,116 @@ std::optional<std::string> readFromDisk(const std::string& path)
     return bytes;
 }
 
-std::error_code writeToDisk(const std::string& path, std::string_view bytes)
+std::error_code lastError()
 {
-    const OpenFile file(std::fopen(path.c_str(), "wb"));
-    if (file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() && std::fflush(file.get()) == 0)
-        return {};
     return {errno, std::generic_category()};
+}
+
+/// Writes the whole file and waits until it is on the disk.
+std::error_code writeDurably(const std::string& path, std::string_view bytes)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return lastError();
+    std::error_code failure;
+    while (!bytes.empty() && !failure) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (written == 0 || errno != EINTR)
+            failure = written == 0 ? std::make_error_code(std::errc::no_space_on_device) : lastError();
+    }
+    if (!failure && ::fsync(file) != 0)
+        failure = lastError();
+    if (::close(file) != 0 && !failure)
+        failure = lastError();
+    return failure;
+}
+
+/// So that a file created or renamed in the folder is still there after a power cut.
+std::error_code syncFolder(const fs::path& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return lastError();
+    const std::error_code failure = ::fsync(handle) == 0 ? std::error_code() : lastError();
+    ::close(handle);
+    return failure;
+}
+
+std::string draftOf(const std::string& path, pid_t process)
+{
+    return fmt::format("{}.{}.part", path, process);
+}
+
+/// The process that was writing a draft of this name, or nothing if it is not a draft.
+std::optional<pid_t> writerOf(std::string_view draft)
+{
+    if (!draft.ends_with(".part"))
+        return std::nullopt;
+    draft.remove_suffix(std::string_view(".part").size());
+    const auto dot = draft.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    const std::string_view digits = draft.substr(dot + 1);
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (error != std::errc() || end != digits.data() + digits.size() || process <= 0)
+        return std::nullopt;
+    return process;
+}
+
+/// A process that is there, even if it is another user's, may still be writing. A PID that a new process has taken
+/// since keeps its old draft until that process is gone too, which costs no more than the space of the draft. A game
+/// that shares the profile from another PID namespace may be misjudged; if its draft is removed, its rename fails and
+/// it keeps that save in memory, as for any failed write.
+bool isGone(pid_t process)
+{
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// The drafts that a killed game left. Saves lie at the top of the folder, so only that is looked through. A draft
+/// bearing this process's own PID is a gone process's too: the process's one `Files` finishes its writes before it
+/// sets the folder.
+void removeAbandonedDrafts(const std::string& folder)
+{
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        const std::string name = entry->path().filename();
+        const std::optional<pid_t> writer = writerOf(name);
+        std::error_code ignored;
+        if (writer && (*writer == getpid() || isGone(*writer)) && fs::remove(entry->path(), ignored))
+            logDebug("Removed {}, which a game that ended left half written", name);
+    }
 }
 
 std::error_code replaceOnDisk(const std::string& path, std::string_view bytes)
 {
     // Named after the process, since two games may share a profile.
-    const auto draft = fmt::format("{}.{}.part", path, getpid());
+    const auto draft = draftOf(path, getpid());
+    const fs::path folder = fs::path(path).parent_path();
     std::error_code failure;
-    fs::create_directories(fs::path(path).parent_path(), failure);
+    if (fs::create_directories(folder, failure))
+        failure = syncFolder(folder.parent_path());
     if (!failure)
-        failure = writeToDisk(draft, bytes);
+        failure = writeDurably(draft, bytes);
     if (!failure)
         fs::rename(draft, path, failure);
-    if (failure)
+    if (failure) {
         std::remove(draft.c_str());
-    return failure;
+        return failure;
+    }
+    return syncFolder(folder);
 }
 
 } // namespace
 
 Files::Files() : assetRoot_(asFolder(builtAssetsFolder())) {}
 
-Files::~Files() = default;
+Files::~Files()
+{
+    finishWriting();
+}
 
 void Files::setAssetRoot(std::string_view folder)
 {
@@ -89,6 +174,8 @@ void Files::setWritableFolder(std::string_view folder)
     writableFolder_ = asFolder(folder);
     keptInMemory_.clear();
     hasReportedUnwritable_ = false;
+    if (!writableFolder_.empty())
+        removeAbandonedDrafts(writableFolder_);
 }
 
 std::string Files::fullPath(std::string_view name) const
@@ -159,7 +246,9 @@ void Files::takeInEndedWrites() const
     if (!writes_)
         return;
     for (auto& outcome : writes_->takeOutcomes()) {
-        if (!outcome.made)
+        if (!outcome.thrown.empty())
+            logError("{} is not written: {}", outcome.path, outcome.thrown);
+        else if (!outcome.made)
             logError("{} is not written: what it should hold could not be made", outcome.path);
         else if (outcome.failure)
             keepInMemory(outcome.path, std::move(outcome.bytes), outcome.failure);

@@ -26,7 +26,7 @@ public:
     using MakeBytes = std::function<std::optional<std::string>()>;
 
     Files();
-    /// Finishes the writes under way.
+    /// Finishes the writes under way and reports what went wrong, as the game ends.
     ~Files();
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
@@ -39,8 +39,8 @@ public:
 
     /// Ends in a slash. Until one is set it is empty, and everything written stays in memory.
     const std::string& writableFolder() const { return writableFolder_; }
-    /// Finishes the writes under way, then forgets what was kept in memory. The folder is created when it is first
-    /// written to.
+    /// Finishes the writes under way, then forgets what was kept in memory, and removes the drafts that games which
+    /// have ended left in the folder. The folder is created when it is first written to.
     void setWritableFolder(std::string_view folder);
     std::string writablePath(std::string_view name) const { return writableFolder_ + std::string(name); }
 
@@ -50,10 +50,12 @@ public:
     /// The file's bytes, once it has been written if that is under way. Logs one error that names the file if it is
     /// missing or unreadable.
     std::optional<std::string> read(std::string_view name) const;
-    /// Replaces the file of this name in the writable folder, in one step: a kill leaves the old one or the new.
+    /// Replaces the file of this name in the writable folder, in one step: a kill or a power cut leaves the old one or
+    /// the new, and a failure the old one.
     void write(std::string_view name, std::string bytes);
     /// The same, but the bytes are made and written on a worker thread while this returns at once. Files are written
-    /// in the order they were asked for. What goes wrong is reported a frame or so later.
+    /// in the order they were asked for. What goes wrong, an exception thrown by `makeBytes` included, is reported a
+    /// frame or so later.
     void writeLater(std::string_view name, MakeBytes makeBytes);
     /// Waits for every write under way and reports what went wrong.
     void finishWriting();

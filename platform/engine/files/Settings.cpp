@@ -36,7 +36,8 @@ void writeSettings(const ValueMap& settings)
     }
     std::ostringstream xml;
     document.save(xml);
-    files().write(settingsFile, xml.str());
+    // Flushing a file to the disk takes a frame's worth of time; a read that follows waits for it.
+    files().writeLater(settingsFile, [bytes = std::move(xml).str()] { return bytes; });
 }
 
 } // namespace

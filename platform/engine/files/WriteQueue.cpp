@@ -57,11 +57,18 @@ bool WriteQueue::isWritingLocked(std::string_view path) const
 WriteQueue::Outcome WriteQueue::carryOut(Job job) const
 {
     Outcome outcome{std::move(job.path)};
-    if (std::optional<std::string> bytes = job.makeBytes()) {
-        outcome.made = true;
-        outcome.failure = write_(outcome.path, *bytes);
+    // What is thrown here would otherwise end the game; it costs only this file.
+    try {
+        std::optional<std::string> bytes = job.makeBytes();
+        outcome.made = bytes.has_value();
+        if (bytes)
+            outcome.failure = write_(outcome.path, *bytes);
         if (outcome.failure)
             outcome.bytes = std::move(*bytes);
+    } catch (const std::exception& exception) {
+        outcome.thrown = exception.what();
+    } catch (...) {
+        outcome.thrown = "an unknown exception";
     }
     return outcome;
 }

@@ -21,7 +21,7 @@ namespace lantern {
 
 class WriteQueue {
 public:
-    /// Runs on the worker. Nothing means that there is nothing to write.
+    /// Runs on the worker. Nothing means that there is nothing to write. What it throws ends only its own write.
     using MakeBytes = std::function<std::optional<std::string>()>;
     /// Runs on the worker, and must touch nothing that the caller's thread does.
     using Write = std::function<std::error_code(const std::string& path, std::string_view bytes)>;
@@ -32,6 +32,8 @@ public:
         std::error_code failure;
         /// Only those that were made and could not be written.
         std::string bytes;
+        /// What was thrown while the bytes were made or written, if anything was; then the write counts as not done.
+        std::string thrown;
     };
 
     explicit WriteQueue(Write write);

@@ -4,20 +4,52 @@
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <new>
 #include <thread>
 
 namespace lantern {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using FilesTest = EngineTest;
+
+/// Sorted, so that a draft left behind shows. A folder that is not there holds nothing.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, missing))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string draftName(std::string_view name, pid_t process)
+{
+    return fmt::format("{}.{}.part", name, process);
+}
+
+/// A process that has ended and been waited for, so that its PID is free.
+pid_t goneProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 /// While it lives, no file can grow beyond a few bytes.
 class FullDisk {
@@ -70,6 +102,63 @@ TEST_F(FilesTest, WhatIsWrittenIsThereInTheNextRun)
     EXPECT_EQ(Files().read(sandbox.folder() + "profile/dish.png"), picture);
 }
 
+TEST_F(FilesTest, WritesMadeLaterLandInOrderAndAreThereInTheNextRun)
+{
+    const std::string note(3 << 20, 'n');
+    const auto path = files().writablePath("dish.png");
+    files().writeLater("dish.png", [] { return "fried rice"; });
+    files().writeLater("note.png", [&] { return note; });
+    files().writeLater("dish.png", [] { return "fried noodles"; });
+    EXPECT_EQ(files().read(path), "fried noodles");
+
+    files().finishWriting();
+    const Files nextRun;
+    EXPECT_EQ(nextRun.read(path), "fried noodles");
+    EXPECT_EQ(nextRun.read(files().writablePath("note.png")), note);
+    EXPECT_THAT(namesIn(files().writableFolder()), ElementsAre("dish.png", "note.png"));
+}
+
+TEST_F(FilesTest, AWriteThatThrowsIsOneErrorAndTheWritesAfterItHappen)
+{
+    const auto path = files().writablePath("dish.png");
+    files().write("dish.png", "fried rice");
+    files().writeLater("dish.png", []() -> std::optional<std::string> { throw std::bad_alloc(); });
+    files().writeLater("note.png", [] { return "good luck"; });
+    files().finishWriting();
+
+    expectError(path + " is not written");
+    EXPECT_EQ(files().read(path), "fried rice");
+    EXPECT_EQ(Files().read(files().writablePath("note.png")), "good luck");
+}
+
+TEST_F(FilesTest, SettingTheFolderRemovesTheDraftsOfGamesThatAreGoneAndOnlyThose)
+{
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {draftName("dish.png", goneProcess()), false},
+        // None of this process's own is under way when the folder is set, so one with its PID is an older game's.
+        {draftName("note.png", getpid()), false},
+        {draftName("dish.png", getppid()), true},
+        {"dish.png", true},
+        {"dish.png.part", true},
+        {"dish.png.0.part", true},
+        {"dish.png.-1.part", true},
+        {"dish.png.12ab.part", true},
+        {"dish.png.99999999999999999999.part", true},
+    };
+    const std::string folder = files().writableFolder();
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, kept] : cases)
+        std::ofstream(folder + name) << "half a picture";
+
+    files().setWritableFolder(folder);
+    for (const auto& [name, kept] : cases)
+        EXPECT_EQ(std::filesystem::exists(folder + name), kept) << name;
+}
+
 TEST_F(FilesTest, AnUnwritableProfileIsReportedOnceAndKeptInMemory)
 {
     files().setWritableFolder(addFile("not a folder", "") + "/profile");
@@ -85,13 +174,14 @@ TEST_F(FilesTest, AnUnwritableProfileIsReportedOnceAndKeptInMemory)
     EXPECT_THAT(sandbox.log, testing::Contains(HasSubstr("not a folder")).Times(1));
 }
 
-TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWhole)
+TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWholeAndNoDraftAfterTheNextStart)
 {
     const std::string oldBytes(1000, 'o');
     const std::string newBytes(32 << 20, 'n');
     // The test's process starts the child that is killed, and looks at what it left.
     const auto profile = [](pid_t test) { return fmt::format("{}lantern-killed-{}/", testing::TempDir(), test); };
-    for (const int milliseconds : {0, 1, 2, 4, 8, 16, 32, 64}) {
+    // The write with its flush to the disk takes about 130 ms, so the later kills land after it and find the new file.
+    for (const int milliseconds : {0, 1, 2, 4, 8, 16, 32, 64, 128, 256}) {
         EXPECT_EXIT(
             {
                 files().setWritableFolder(profile(getppid()));
@@ -101,10 +191,35 @@ TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWhole)
                 std::raise(SIGKILL);
             },
             testing::KilledBySignal(SIGKILL), "");
-        const std::optional<std::string> left = Files().read(profile(getpid()) + "dish.png");
+        Files nextRun;
+        nextRun.setWritableFolder(profile(getpid()));
+        const std::optional<std::string> left = nextRun.read(nextRun.writablePath("dish.png"));
         EXPECT_TRUE(left == oldBytes || left == newBytes)
             << "killed after " << milliseconds << " ms, it holds " << (left ? left->size() : 0) << " bytes";
+        EXPECT_THAT(namesIn(profile(getpid())), ElementsAre("dish.png")) << "killed after " << milliseconds << " ms";
     }
+    std::filesystem::remove_all(profile(getpid()));
+}
+
+TEST(InterruptedWriteTest, QuittingFinishesTheQueuedWritesAndReportsWhatFailed)
+{
+    const std::string picture(8 << 20, 'p');
+    const auto profile = [](pid_t test) { return fmt::format("{}lantern-quit-{}/", testing::TempDir(), test); };
+    EXPECT_EXIT(
+        {
+            files().setWritableFolder(profile(getppid()));
+            // A file where the folder of the next should be.
+            files().write("pictures", "");
+            files().writeLater("dish.png", [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return picture;
+            });
+            files().writeLater("pictures/note.png", [] { return "good luck"; });
+            std::exit(EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), HasSubstr("Not a directory"));
+    EXPECT_EQ(Files().read(profile(getpid()) + "dish.png"), picture);
+    EXPECT_THAT(namesIn(profile(getpid())), ElementsAre("dish.png", "pictures"));
     std::filesystem::remove_all(profile(getpid()));
 }
 
@@ -119,10 +234,28 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWholeAndReadsFindTheNew)
     EXPECT_TRUE(wasLogged("Cannot write"));
     EXPECT_EQ(files().read(path), "fried noodles");
     EXPECT_EQ(Files().read(path), "fried rice");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files().writableFolder()), {}), 1);
+    EXPECT_THAT(namesIn(files().writableFolder()), ElementsAre("dish.png"));
 
     files().write("dish.png", "cookies");
     EXPECT_EQ(files().read(path), "cookies");
+}
+
+TEST_F(FilesTest, NoSpaceLeftKeepsTheOldFileAndLeavesNoDraftWhileTheGameGoesOn)
+{
+    const auto path = files().writablePath("dish.png");
+    files().write("dish.png", "fried rice");
+    // The next draft lands on a device that is always full, so the write fails as it would on a full disk.
+    std::filesystem::create_symlink("/dev/full", draftName(path, getpid()));
+    files().writeLater("dish.png", [] { return "fried noodles"; });
+    files().finishWriting();
+
+    EXPECT_TRUE(wasLogged("No space left on device"));
+    EXPECT_EQ(files().read(path), "fried noodles");
+    EXPECT_EQ(Files().read(path), "fried rice");
+    EXPECT_THAT(namesIn(files().writableFolder()), ElementsAre("dish.png"));
+    files().writeLater("dish.png", [] { return "cookies"; });
+    files().finishWriting();
+    EXPECT_EQ(Files().read(path), "cookies");
 }
 
 TEST_F(FilesTest, StoredBooleansKeepEachOtherAndBeatTheFallback)
