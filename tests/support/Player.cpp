@@ -246,7 +246,21 @@ Color Player::pixelAt(Vec2 point)
 
 Color Player::colorOf(const Image& shot, Vec2 point) const
 {
-    return shot.colorAt(window_ ? windowPixelOf(point) : point * (shot.width() / director().visibleSize().width));
+    return shot.colorAt(pixelOf(shot, point));
+}
+
+Vec2 Player::pixelOf(const Image& shot, Vec2 point) const
+{
+    return window_ ? windowPixelOf(point) : point * (shot.width() / director().visibleSize().width);
+}
+
+Vec2 Player::pointOf(const Image& shot, Vec2 pixel) const
+{
+    const Size visible = director().visibleSize();
+    if (!window_)
+        return pixel * (visible.width / shot.width());
+    const Viewport frame = window_->viewport();
+    return {(pixel.x - frame.x) / frame.width * visible.width, (pixel.y - frame.y) / frame.height * visible.height};
 }
 
 Vec2 Player::windowPixelOf(Vec2 point) const

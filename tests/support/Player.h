@@ -76,6 +76,9 @@ public:
     Color pixelAt(Vec2 point);
     /// On a screenshot, the pixel in which a point of the world is shown.
     Color colorOf(const Image& shot, Vec2 point) const;
+    /// Where a point of the world is shown on a screenshot, in pixels from its bottom-left corner; and the other way.
+    Vec2 pixelOf(const Image& shot, Vec2 point) const;
+    Vec2 pointOf(const Image& shot, Vec2 pixel) const;
 
 protected:
     virtual void afterFrame() {}
