@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Surface.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 
@@ -18,11 +19,8 @@ public:
     void handle(const SDL_Event& event);
 
 private:
-    enum class Phase { down, moved, up };
-
-    void handleMouse(Phase phase, int x, int y) const;
-    void handleTouch(Phase phase, const SDL_TouchFingerEvent& touch);
-    void report(Phase phase, int finger, Vec2 windowFractions) const;
+    void handleMouse(FingerPhase phase, int x, int y) const;
+    void handleTouch(FingerPhase phase, const SDL_TouchFingerEvent& touch);
 
     const Surface& surface_;
     /// The system's ids of the fingers on the screen; a finger's number follows from its place here.

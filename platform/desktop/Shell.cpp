@@ -101,9 +101,7 @@ void Shell::setInBackground(bool inBackground)
 
 void Shell::frame()
 {
-    const Rect area = surface_.viewport();
-    renderer().setViewport({static_cast<int>(area.left()), static_cast<int>(area.bottom()),
-                            static_cast<int>(area.size.width), static_cast<int>(area.size.height)});
+    renderer().setViewport(surface_.viewport());
     input().accelerated(accelerometer_.read(director().frameInterval()));
     director().frame();
     surface_.present();

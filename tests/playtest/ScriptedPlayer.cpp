@@ -39,6 +39,8 @@ ScriptedPlayer::ScriptedPlayer(const RunSettings& settings)
       keepsShots_(!settings.shotsFolder.empty() || !settings.sheetFile.empty())
 {
     sandbox_.onLog = [this](LogLevel level, std::string_view line) { hear(level, line); };
+    // The sandbox has opened it at the size asked for.
+    playOn(*Surface::current());
 }
 
 void ScriptedPlayer::launch()

@@ -32,6 +32,12 @@ Player::~Player()
     director().setClock(steadySeconds);
 }
 
+void Player::playOn(const Surface& window)
+{
+    window_ = &window;
+    renderer().setViewport(window.viewport());
+}
+
 void Player::frame()
 {
     ++frameCount_;
@@ -81,21 +87,38 @@ bool Player::waitUntil(const Condition& condition, double patience)
 void Player::press(Vec2 point, int finger)
 {
     fingers_[finger] = point;
-    callGame([&] { input().touchBegan(finger, point); });
+    touch(FingerPhase::down, finger, point);
 }
 
 void Player::moveFinger(Vec2 point, int finger)
 {
     if (const auto down = fingers_.find(finger); down != fingers_.end()) {
         down->second = point;
-        callGame([&] { input().touchMoved(finger, point); });
+        touch(FingerPhase::moved, finger, point);
     }
 }
 
 void Player::lift(int finger)
 {
     if (const auto lifted = fingers_.extract(finger))
-        callGame([&] { input().touchEnded(finger, lifted.mapped()); });
+        touch(FingerPhase::up, finger, lifted.mapped());
+}
+
+void Player::touch(FingerPhase phase, int finger, Vec2 point)
+{
+    if (window_) {
+        const Vec2 pixel = windowPixelOf(point);
+        const Size window = window_->pixelSize();
+        // Fractions from the top-left corner, as a touch screen reports them.
+        const Vec2 fractions{pixel.x / window.width, 1 - pixel.y / window.height};
+        callGame([&] { input().touchInWindow(*window_, phase, finger, fractions); });
+    } else if (phase == FingerPhase::down) {
+        callGame([&] { input().touchBegan(finger, point); });
+    } else if (phase == FingerPhase::moved) {
+        callGame([&] { input().touchMoved(finger, point); });
+    } else {
+        callGame([&] { input().touchEnded(finger, point); });
+    }
 }
 
 void Player::cancel(int finger)
@@ -210,13 +233,41 @@ void Player::enterForeground()
 Image Player::screenshot()
 {
     director().draw();
-    return renderer().readFrame();
+    if (!window_)
+        return renderer().readFrame();
+    const Size window = window_->pixelSize();
+    return renderer().readFrame({0, 0, static_cast<int>(window.width), static_cast<int>(window.height)});
 }
 
 Color Player::pixelAt(Vec2 point)
 {
-    const Image picture = screenshot();
-    return picture.colorAt(point * (picture.width() / director().visibleSize().width));
+    return colorOf(screenshot(), point);
+}
+
+Color Player::colorOf(const Image& shot, Vec2 point) const
+{
+    return shot.colorAt(pixelOf(shot, point));
+}
+
+Vec2 Player::pixelOf(const Image& shot, Vec2 point) const
+{
+    return window_ ? windowPixelOf(point) : point * (shot.width() / director().visibleSize().width);
+}
+
+Vec2 Player::pointOf(const Image& shot, Vec2 pixel) const
+{
+    const Size visible = director().visibleSize();
+    if (!window_)
+        return pixel * (visible.width / shot.width());
+    const Viewport frame = window_->viewport();
+    return {(pixel.x - frame.x) / frame.width * visible.width, (pixel.y - frame.y) / frame.height * visible.height};
+}
+
+Vec2 Player::windowPixelOf(Vec2 point) const
+{
+    const Viewport frame = window_->viewport();
+    const Size visible = director().visibleSize();
+    return {frame.x + point.x / visible.width * frame.width, frame.y + point.y / visible.height * frame.height};
 }
 
 } // namespace lantern

@@ -1,8 +1,11 @@
 // Stands where the child and the phone would: it steps the clock a frame at a time, through the game's own frame
 // function, and acts only by touch, key and tilt. Points are world coordinates. Frames are not drawn unless it looks.
+// Given the window, it plays on it as the shell does; otherwise it touches the world directly, and looks at the
+// viewport alone.
 #pragma once
 
-#include "engine/input/Listeners.h"
+#include "engine/core/Surface.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 
 #include <map>
@@ -23,6 +26,10 @@ public:
 
     /// Hears after each frame how many real seconds the game took over it, and over the touches that came before it.
     Callback<void(double)> onFrame;
+
+    /// From now on the frames are drawn in the window's viewport, touches reach the game through the window's pixels,
+    /// and screenshots show the whole window, the bars around the frame too.
+    void playOn(const Surface& window);
 
     // Time
     void frames(int count = 1);
@@ -67,6 +74,11 @@ public:
     // Looking. Both draw the present state; no time passes.
     Image screenshot();
     Color pixelAt(Vec2 point);
+    /// On a screenshot, the pixel in which a point of the world is shown.
+    Color colorOf(const Image& shot, Vec2 point) const;
+    /// Where a point of the world is shown on a screenshot, in pixels from its bottom-left corner; and the other way.
+    Vec2 pixelOf(const Image& shot, Vec2 point) const;
+    Vec2 pointOf(const Image& shot, Vec2 pixel) const;
 
 protected:
     virtual void afterFrame() {}
@@ -77,7 +89,12 @@ private:
     void callGame(const Callback<>& call);
     void finishGesture();
     Acceleration reading() const;
+    /// Hands a finger to the game, through the window if there is one.
+    void touch(FingerPhase phase, int finger, Vec2 point);
+    /// In pixels from the window's bottom-left corner.
+    Vec2 windowPixelOf(Vec2 point) const;
 
+    const Surface* window_ = nullptr;
     long frameCount_ = 0;
     double secondsInGame_ = 0;
     bool drawsEveryFrame_ = false;

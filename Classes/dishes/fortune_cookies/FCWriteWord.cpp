@@ -76,8 +76,12 @@ void FCWriteWord::layPaper()
     drawingArea_ = Rect::around(paper_->position(), {paper.width - 2 * paperMargin, paper.height - 2 * paperMargin});
     brush_ = Sprite::create(numbered(brushFormat, firstBrush));
 
+    // Over the whole screen, but on the paper's pixels, so that the saved note copies the strokes without blurring
+    // them where the paper does not lie on whole pixels of the screen.
     canvas_ = decorationLayer->add(RenderTexture::create(contentSize()), canvasZ);
-    canvas_->setPosition(contentSize().centre());
+    const Vec2 paperCorner = paper_->boundingBox().origin;
+    const Vec2 canvasCorner{paperCorner.x - std::floor(paperCorner.x), paperCorner.y - std::floor(paperCorner.y)};
+    canvas_->setPosition(canvasCorner + canvas_->sprite().contentSize().centre());
     auto* finger = canvas_->attach(FDComponentTouchMove::create());
     finger->setMoveOwner(false);
     finger->onMoving = [this](const Touch& touch) { drawStroke(touch); };
@@ -131,7 +135,7 @@ void FCWriteWord::drawStroke(const Touch& touch)
 {
     for (const Vec2 point : ScribbleUtil::interpolate(touch.previousLocation, touch.location, stampSpacing)) {
         if (drawingArea_.contains(point))
-            canvas_->paint(*brush_, Transform::translation(point));
+            canvas_->paint(*brush_, Transform::translation(canvas_->sprite().toLocal(point)));
     }
 }
 

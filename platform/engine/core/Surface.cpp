@@ -161,19 +161,20 @@ Size Surface::pixelSize() const
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-Rect Surface::viewport() const
+Viewport Surface::viewport() const
 {
     const Size window = pixelSize();
     const Size frame = wholePixels(frameSize_ * scaleToFit(frameSize_, window));
     const Vec2 corner = window.centre() - frame.centre();
-    return {{std::floor(corner.x), std::floor(corner.y)}, frame};
+    return {static_cast<int>(std::floor(corner.x)), static_cast<int>(std::floor(corner.y)),
+            static_cast<int>(frame.width), static_cast<int>(frame.height)};
 }
 
 Vec2 Surface::toFrameFractions(Vec2 windowFractions) const
 {
-    const Rect frame = viewport();
-    const Vec2 pixel = pixelSize().at({windowFractions.x, 1 - windowFractions.y}) - frame.origin;
-    return {pixel.x / frame.size.width, pixel.y / frame.size.height};
+    const Viewport frame = viewport();
+    const Vec2 pixel = pixelSize().at({windowFractions.x, 1 - windowFractions.y}) - Vec2{frame.x, frame.y};
+    return {pixel.x / frame.width, pixel.y / frame.height};
 }
 
 void Surface::present()

@@ -11,6 +11,16 @@ struct SDL_Window;
 
 namespace lantern {
 
+/// A part of the window, in whole pixels from its bottom-left corner.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Viewport&) const = default;
+};
+
 /// Bits for each channel and buffer.
 struct ContextAttributes {
     int red = 8;
@@ -43,8 +53,10 @@ public:
 
     /// In pixels, as it was when the surface opened: the window's size, cut down to a shape between 4:5 and 1:2.
     Size frameSize() const { return frameSize_; }
-    /// Where the frame now lies in the window, in pixels from the bottom-left corner.
-    Rect viewport() const;
+    /// The window's drawable size in pixels, as it is now.
+    Size pixelSize() const;
+    /// Where the frame now lies in the window: as large as fits, and centred between black bars.
+    Viewport viewport() const;
     /// Takes a point of the window, as fractions from its top-left corner, to fractions of the frame from its
     /// bottom-left corner.
     Vec2 toFrameFractions(Vec2 windowFractions) const;
@@ -55,7 +67,6 @@ public:
 
 private:
     Surface(const std::string& title, Size size);
-    Size pixelSize() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Surface.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -141,6 +142,19 @@ void Input::touchCancelled(int finger)
 {
     if (const auto cancelled = fingers_.extract(finger))
         report(cancelled.mapped(), &TouchListener::onCancelled);
+}
+
+void Input::touchInWindow(const Surface& window, FingerPhase phase, int finger, Vec2 windowFractions)
+{
+    const Vec2 fractions = window.toFrameFractions(windowFractions);
+    const Vec2 inFrame{std::clamp(fractions.x, 0.0, 1.0), std::clamp(fractions.y, 0.0, 1.0)};
+    const Vec2 location = director().visibleSize().at(inFrame);
+    if (phase == FingerPhase::moved)
+        touchMoved(finger, location);
+    else if (phase == FingerPhase::up)
+        touchEnded(finger, location);
+    else if (inFrame == fractions)
+        touchBegan(finger, location);
 }
 
 void Input::cancelAllTouches()

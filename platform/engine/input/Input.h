@@ -11,6 +11,10 @@
 
 namespace lantern {
 
+class Surface;
+
+enum class FingerPhase { down, moved, up };
+
 class Input {
 public:
     /// The listener is not kept alive; it stops hearing when its holder lets go of it.
@@ -35,6 +39,10 @@ public:
     void touchMoved(int finger, Vec2 location);
     void touchEnded(int finger, Vec2 location);
     void touchCancelled(int finger);
+    /// A finger at a point of the window, in fractions from its top-left corner, where the frame shows the visible
+    /// area. As on a phone's screen, a finger that is dragged out of the frame stays at its edge, and one that comes
+    /// down outside it touches nothing.
+    void touchInWindow(const Surface& window, FingerPhase phase, int finger, Vec2 windowFractions);
     void cancelAllTouches();
     void keyPressed(Key key);
     void keyReleased(Key key);

@@ -102,9 +102,14 @@ void Renderer::setViewport(Viewport viewport)
 
 Image Renderer::readFrame()
 {
+    return readFrame(state_->frameViewport);
+}
+
+Image Renderer::readFrame(Viewport area)
+{
     if (!expect(isStarted(), "Renderer", "there is no frame to read before the start"))
         return {};
-    Image image = state_->batch->read(nullptr, state_->frameViewport);
+    Image image = state_->batch->read(nullptr, area);
     for (int top = 0; top < image.height() / 2; ++top)
         std::ranges::swap_ranges(image.row(top), image.row(image.height() - 1 - top));
     return image;

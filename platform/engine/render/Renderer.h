@@ -4,6 +4,7 @@
 // The eye is in front of the middle of the visible area: depth 0 is drawn point for point, and what comes nearer grows.
 #pragma once
 
+#include "engine/core/Surface.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -12,16 +13,6 @@
 #include <span>
 
 namespace lantern {
-
-/// A part of the window, in pixels from its bottom-left corner.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Viewport&) const = default;
-};
 
 struct Vertex {
     Vec3 position;
@@ -52,8 +43,10 @@ public:
     bool isStarted() const;
     /// Where the visible area is shown; the rest of the window is black. Unset, it is one pixel a point at the origin.
     void setViewport(Viewport viewport);
-    /// The viewport's pixels. Call it after the frame is drawn and before the buffers are swapped.
+    /// The viewport's pixels, or those of another part of the window, such as all of it with the bars around the
+    /// viewport. Call it after the frame is drawn and before the buffers are swapped.
     Image readFrame();
+    Image readFrame(Viewport area);
     /// Returns when all that was drawn so far is really there. For measuring; the game never needs to wait.
     void waitForDriver();
 

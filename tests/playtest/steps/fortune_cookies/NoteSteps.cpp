@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "food_module/component/FDComponentTouchMove.h"
 #include "playtest/steps/common/Table.h"
+#include "support/Sampling.h"
 
 #include <algorithm>
 
@@ -58,22 +59,28 @@ void startAfresh(ScriptedPlayer& player)
     drawFace(player, middleOfPaper() + Vec2{110, 0});
 }
 
-bool isSavedAsShown(const Image& screen, const Rect& paper)
+/// Each pixel of the screen that shows the paper, away from its round corners, against the saved note read at the same
+/// point: between its pixels, as the driver reads the pictures that it draws scaled.
+bool isSavedAsShown(const ScriptedPlayer& player, const Image& screen, const Rect& paper)
 {
-    constexpr int corner = 12;
+    constexpr double corner = 12;
     constexpr int tolerance = 8;
     const auto saved = Image::load(files().writablePath(savedNote));
     if (!saved || saved->size() != paper.size)
         return false;
-    for (int y = corner; y < saved->height() - corner; ++y) {
-        for (int x = corner; x < saved->width() - corner; ++x) {
-            const Color kept = saved->colorAt({x, y});
-            const Color shown = screen.colorAt(paper.origin + Vec2{x, y});
-            if (std::max({abs(kept.r - shown.r), abs(kept.g - shown.g), abs(kept.b - shown.b)}) > tolerance)
-                return false;
+    const Vec2 low = player.pixelOf(screen, paper.origin + Vec2{corner, corner});
+    const Vec2 high =
+        player.pixelOf(screen, paper.origin + Vec2{paper.size.width - corner, paper.size.height - corner});
+    int worst = 0;
+    for (int y = static_cast<int>(std::ceil(low.y)); y + 1 <= high.y; ++y) {
+        for (int x = static_cast<int>(std::ceil(low.x)); x + 1 <= high.x; ++x) {
+            const Vec2 middle{x + 0.5, y + 0.5};
+            const Color kept = smoothColorAt(*saved, player.pointOf(screen, middle) - paper.origin);
+            const Color shown = screen.colorAt(middle);
+            worst = std::max({worst, abs(kept.r - shown.r), abs(kept.g - shown.g), abs(kept.b - shown.b)});
         }
     }
-    return true;
+    return worst <= tolerance;
 }
 
 void writeNote(ScriptedPlayer& player, Style style)
@@ -89,7 +96,7 @@ void writeNote(ScriptedPlayer& player, Style style)
     };
     player.follow({when(picture("scrip/?.png")).once().perform("draw on", draw)});
     player.waitForScreen("FCPasteTip");
-    player.check(isSavedAsShown(screen, paper), "the saved note is what was drawn");
+    player.check(isSavedAsShown(player, screen, paper), "the saved note is what was drawn");
 
     const auto* top = dynamic_cast<Sprite*>(carrying<FDComponentTouchMove>().first());
     player.check(top && top->pictureFile().ends_with(savedNote), "the child's note lies on top of the stack");
