@@ -14,6 +14,7 @@ namespace lantern {
 namespace {
 
 constexpr int deepestPart = 32;
+constexpr std::size_t largestKeptFile = 128 * 1024;
 constexpr Vec2 middle{0.5, 0.5};
 
 template <class T>
@@ -160,6 +161,17 @@ Timeline readTimeline(const JsonField& animation, const std::vector<Ref<Node>>& 
     return timeline;
 }
 
+PuppetFile readContent(const JsonField& root)
+{
+    PuppetFile content;
+    content.size = root["size"].size();
+    for (const JsonField& part : root["children"].required().elements())
+        content.parts.push_back(readPart(part, 1));
+    for (const JsonField& animation : root["animations"].members())
+        content.timelines[animation.name()] = readTimeline(animation, content.parts);
+    return content;
+}
+
 } // namespace
 
 std::optional<PuppetFile> PuppetFile::read(std::string_view file)
@@ -167,7 +179,8 @@ std::optional<PuppetFile> PuppetFile::read(std::string_view file)
     const std::optional<std::string> text = files().read(file);
     if (!text)
         return std::nullopt;
-    // One parser for every file, so that its buffers are made once: only the main thread reads these.
+    // Only the main thread reads these, so one parser serves them all and keeps its buffers, several times the size of
+    // a file, from one to the next; but not those of a file as large as the story's skeleton.
     static simdjson::dom::parser parser;
     simdjson::dom::element document;
     const simdjson::error_code error = parser.parse(*text).get(document);
@@ -175,13 +188,9 @@ std::optional<PuppetFile> PuppetFile::read(std::string_view file)
     const JsonField root(error ? std::nullopt : std::optional(JsonNode{document}), fault);
     if (error)
         root.require(false, fmt::format("is not JSON ({})", simdjson::error_message(error)));
-
-    PuppetFile content;
-    content.size = root["size"].size();
-    for (const JsonField& part : root["children"].required().elements())
-        content.parts.push_back(readPart(part, 1));
-    for (const JsonField& animation : root["animations"].members())
-        content.timelines[animation.name()] = readTimeline(animation, content.parts);
+    PuppetFile content = readContent(root);
+    if (parser.capacity() > largestKeptFile)
+        parser = simdjson::dom::parser();
 
     if (fault.empty())
         return content;
