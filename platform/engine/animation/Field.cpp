@@ -1,24 +1,29 @@
 #include "engine/animation/Field.h"
 
+#include "engine/animation/JsonField.h"
+#include "engine/animation/PropertyField.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace lantern {
 namespace {
 
 constexpr double largestNumber = 1e6;
 
-using Kind = Document::Kind;
-
 } // namespace
 
-Field::Field(const Document::Value* value, std::string_view key, int nesting, std::string& fault)
-    : value_(value), key_(key), nesting_(nesting), fault_(&fault)
+template <class Node>
+BasicField<Node>::BasicField(std::optional<Node> node, std::string_view key, int nesting, std::string& fault)
+    : node_(node), key_(key), nesting_(nesting), fault_(&fault)
 {
 }
 
-std::string Field::name() const
+template <class Node>
+std::string BasicField<Node>::name() const
 {
     std::string name;
     for (int level = 0; level < nesting_; ++level)
@@ -26,121 +31,124 @@ std::string Field::name() const
     return name += key_;
 }
 
-bool Field::require(bool condition, std::string_view complaint) const
+template <class Node>
+bool BasicField<Node>::require(bool condition, std::string_view complaint) const
 {
     if (!condition && fault_->empty())
         *fault_ = fmt::format("{} {}", name(), complaint);
     return condition;
 }
 
-const Field& Field::required() const
+template <class Node>
+const BasicField<Node>& BasicField<Node>::required() const
 {
     require(isPresent(), "is missing");
     return *this;
 }
 
-bool Field::isDictionary() const
+template <class Node>
+bool BasicField<Node>::is(FieldKind kind, std::string_view complaint) const
 {
-    return value_ && require(value_->kind == Kind::dictionary, "is not a dictionary");
+    return node_ && require(node_->kind() == kind, complaint);
 }
 
-bool Field::isList() const
+template <class Node>
+BasicField<Node> BasicField<Node>::operator[](std::string_view key) const
 {
-    return value_ && require(value_->kind == Kind::list, "is not a list");
-}
-
-Field Field::operator[](std::string_view key) const
-{
-    // As a key given twice holds its last value.
-    const Document::Value* found = nullptr;
-    if (isDictionary()) {
-        const Document::Value* member = value_->first();
-        for (std::uint32_t index = 0; index < value_->count; ++index, member = member->next()) {
-            if (member->key == key)
+    std::optional<Node> found;
+    if (is(FieldKind::dictionary, "is not a dictionary")) {
+        node_->forEachMember([&](std::string_view name, Node member) {
+            if (name == key)
                 found = member;
-        }
+        });
     }
     return {found, key, 0, *fault_};
 }
 
-Field Field::operator[](std::size_t index) const
+template <class Node>
+BasicField<Node> BasicField<Node>::operator[](std::size_t index) const
 {
-    const Document::Value* element = nullptr;
-    if (isList() && index < value_->count) {
-        element = value_->first();
-        for (std::size_t before = 0; before < index; ++before)
-            element = element->next();
+    std::optional<Node> found;
+    if (is(FieldKind::list, "is not a list")) {
+        std::size_t at = 0;
+        node_->forEachElement([&](Node element) {
+            if (at++ == index)
+                found = element;
+        });
     }
-    return {element, key_, nesting_ + 1, *fault_};
+    return {found, key_, nesting_ + 1, *fault_};
 }
 
-std::vector<Field> Field::elements() const
+template <class Node>
+std::vector<BasicField<Node>> BasicField<Node>::elements() const
 {
-    std::vector<Field> fields;
-    if (!isList())
+    std::vector<BasicField> fields;
+    if (!is(FieldKind::list, "is not a list"))
         return fields;
-    fields.reserve(value_->count);
-    const Document::Value* element = value_->first();
-    for (std::uint32_t index = 0; index < value_->count; ++index, element = element->next())
-        fields.push_back({element, key_, nesting_ + 1, *fault_});
+    fields.reserve(node_->count());
+    node_->forEachElement([&](Node element) { fields.push_back({element, key_, nesting_ + 1, *fault_}); });
     return fields;
 }
 
-std::vector<Field> Field::members() const
+template <class Node>
+std::vector<BasicField<Node>> BasicField<Node>::members() const
 {
-    // In the order of their keys, each key once, with its last value.
-    std::vector<const Document::Value*> found;
-    if (isDictionary()) {
-        const Document::Value* member = value_->first();
-        for (std::uint32_t index = 0; index < value_->count; ++index, member = member->next())
-            found.push_back(member);
-    }
-    const auto key = [](const Document::Value* member) { return member->key; };
-    std::ranges::stable_sort(found, {}, key);
-    std::vector<Field> fields;
+    std::vector<std::pair<std::string_view, Node>> found;
+    if (is(FieldKind::dictionary, "is not a dictionary"))
+        node_->forEachMember([&](std::string_view key, Node member) { found.emplace_back(key, member); });
+    std::ranges::stable_sort(found, {}, &std::pair<std::string_view, Node>::first);
+    std::vector<BasicField> fields;
     for (std::size_t index = 0; index < found.size(); ++index) {
-        if (index + 1 == found.size() || found[index + 1]->key != found[index]->key)
-            fields.push_back({found[index], found[index]->key, 0, *fault_});
+        if (index + 1 == found.size() || found[index + 1].first != found[index].first)
+            fields.push_back({found[index].second, found[index].first, 0, *fault_});
     }
     return fields;
 }
 
-bool Field::flag(bool fallback) const
+template <class Node>
+bool BasicField<Node>::flag(bool fallback) const
 {
-    return value_ && require(value_->kind == Kind::flag, "is not true or false") ? value_->flag : fallback;
+    return is(FieldKind::flag, "is not true or false") ? node_->flag() : fallback;
 }
 
-std::string Field::text(std::string_view fallback) const
+template <class Node>
+std::string BasicField<Node>::text(std::string_view fallback) const
 {
-    return value_ && require(value_->kind == Kind::text, "is not a text") ? std::string(value_->text)
-                                                                          : std::string(fallback);
+    return is(FieldKind::text, "is not a text") ? std::string(node_->text()) : std::string(fallback);
 }
 
-double Field::number(double fallback) const
+template <class Node>
+double BasicField<Node>::number(double fallback) const
 {
-    if (!value_ || !require(value_->kind == Kind::number, "is not a number"))
+    if (!is(FieldKind::number, "is not a number"))
         return fallback;
-    const double number = value_->number;
+    const double number = node_->number();
     return require(std::abs(number) <= largestNumber, "is too large") ? number : fallback;
 }
 
-double Field::amount(double fallback) const
+template <class Node>
+double BasicField<Node>::amount(double fallback) const
 {
     const double amount = number(fallback);
     return require(amount >= 0, "is negative") ? amount : fallback;
 }
 
-Vec2 Field::point(Vec2 fallback) const
+template <class Node>
+Vec2 BasicField<Node>::point(Vec2 fallback) const
 {
-    if (!isList() || !require(value_->count == 2, "is not a pair"))
+    if (!is(FieldKind::list, "is not a list") || !require(node_->count() == 2, "is not a pair"))
         return fallback;
     return {(*this)[0].number(), (*this)[1].number()};
 }
 
-Size Field::size() const
+template <class Node>
+Size BasicField<Node>::size() const
 {
     const Vec2 pair = point();
     return require(pair.x >= 0 && pair.y >= 0, "is negative") ? Size{pair.x, pair.y} : Size{};
 }
+
+template class BasicField<JsonNode>;
+template class BasicField<PropertyNode>;
 
 } // namespace lantern

@@ -1,7 +1,7 @@
 #include "engine/animation/PuppetFile.h"
 
 #include "engine/animation/Bone.h"
-#include "engine/animation/Field.h"
+#include "engine/animation/JsonField.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -14,13 +14,14 @@ namespace lantern {
 namespace {
 
 constexpr int deepestPart = 32;
+constexpr std::size_t largestKeptFile = 128 * 1024;
 constexpr Vec2 middle{0.5, 0.5};
 
 template <class T>
 using Table = std::map<std::string_view, T>;
 
 template <class T>
-T lookUp(const Table<T>& table, const Field& field, std::string_view fallback)
+T lookUp(const Table<T>& table, const JsonField& field, std::string_view fallback)
 {
     const std::string name = field.text(fallback);
     const auto found = table.find(name);
@@ -30,7 +31,7 @@ T lookUp(const Table<T>& table, const Field& field, std::string_view fallback)
     return table.at(fallback);
 }
 
-Easing readEasing(const Field& field)
+Easing readEasing(const JsonField& field)
 {
     static const Table<Easing> easings{
         {"linear", [](double t) { return t; }},
@@ -50,7 +51,7 @@ Easing readEasing(const Field& field)
     return lookUp(easings, field, "linear");
 }
 
-Property readProperty(const Field& field)
+Property readProperty(const JsonField& field)
 {
     static const Table<Property> properties{
         {"x", Property::x},           {"y", Property::y},           {"rotation", Property::rotation},
@@ -59,7 +60,7 @@ Property readProperty(const Field& field)
     return lookUp(properties, field.required(), "x");
 }
 
-Ref<Node> createPart(const Field& part)
+Ref<Node> createPart(const JsonField& part)
 {
     const std::string type = part["type"].text("node");
     const std::string file = part["file"].text();
@@ -81,7 +82,7 @@ Ref<Node> createPart(const Field& part)
     return node;
 }
 
-Ref<Node> readPart(const Field& part, int level)
+Ref<Node> readPart(const JsonField& part, int level)
 {
     Ref<Node> node = createPart(part);
     const Vec2 scale = part["scale"].point({1, 1});
@@ -95,7 +96,7 @@ Ref<Node> readPart(const Field& part, int level)
     node->setVisible(part["visible"].flag(true));
     node->setZ(static_cast<int>(part["z"].number()));
 
-    for (const Field& field : part["children"].elements()) {
+    for (const JsonField& field : part["children"].elements()) {
         if (!field.require(level < deepestPart, "is nested too deeply"))
             break;
         const Ref<Node> child = readPart(field, level + 1);
@@ -105,7 +106,7 @@ Ref<Node> readPart(const Field& part, int level)
     return node;
 }
 
-Node* findPart(const std::vector<Ref<Node>>& parts, const Field& field)
+Node* findPart(const std::vector<Ref<Node>>& parts, const JsonField& field)
 {
     const std::string name = field.required().text();
     for (const Ref<Node>& part : parts) {
@@ -117,26 +118,26 @@ Node* findPart(const std::vector<Ref<Node>>& parts, const Field& field)
 }
 
 template <class Key>
-std::vector<Key> readKeys(const Field& track, Key (*readKey)(double time, const Field& key))
+std::vector<Key> readKeys(const JsonField& track, Key (*readKey)(double time, const JsonField& key))
 {
     std::vector<Key> keys;
-    for (const Field& key : track["keys"].elements())
+    for (const JsonField& key : track["keys"].elements())
         keys.push_back(readKey(key[0].required().amount(), key));
     track["keys"].require(std::ranges::is_sorted(keys, {}, &Key::time), "are out of order");
     return keys;
 }
 
-Track::Key readNumberKey(double time, const Field& key)
+Track::Key readNumberKey(double time, const JsonField& key)
 {
     return {time, key[1].required().number(), readEasing(key[2])};
 }
 
-PictureTrack::Key readPictureKey(double time, const Field& key)
+PictureTrack::Key readPictureKey(double time, const JsonField& key)
 {
     return {time, key[1].required().text()};
 }
 
-Sprite* pictureOf(Node* part, const Field& field)
+Sprite* pictureOf(Node* part, const JsonField& field)
 {
     auto* bone = dynamic_cast<Bone*>(part);
     Sprite* sprite = bone ? &bone->picture() : dynamic_cast<Sprite*>(part);
@@ -144,13 +145,13 @@ Sprite* pictureOf(Node* part, const Field& field)
     return sprite;
 }
 
-Timeline readTimeline(const Field& animation, const std::vector<Ref<Node>>& parts)
+Timeline readTimeline(const JsonField& animation, const std::vector<Ref<Node>>& parts)
 {
     Timeline timeline;
     timeline.duration = animation["duration"].required().amount();
     timeline.loops = animation["loop"].flag();
     timeline.blendTime = animation["blend"].amount();
-    for (const Field& track : animation["tracks"].elements()) {
+    for (const JsonField& track : animation["tracks"].elements()) {
         Node* part = findPart(parts, track["part"]);
         if (track["property"].text() == "picture")
             timeline.pictureTracks.push_back({pictureOf(part, track["part"]), {}, readKeys(track, readPictureKey)});
@@ -160,24 +161,36 @@ Timeline readTimeline(const Field& animation, const std::vector<Ref<Node>>& part
     return timeline;
 }
 
+PuppetFile readContent(const JsonField& root)
+{
+    PuppetFile content;
+    content.size = root["size"].size();
+    for (const JsonField& part : root["children"].required().elements())
+        content.parts.push_back(readPart(part, 1));
+    for (const JsonField& animation : root["animations"].members())
+        content.timelines[animation.name()] = readTimeline(animation, content.parts);
+    return content;
+}
+
 } // namespace
 
 std::optional<PuppetFile> PuppetFile::read(std::string_view file)
 {
-    std::optional<std::string> text = files().read(file);
+    const std::optional<std::string> text = files().read(file);
     if (!text)
         return std::nullopt;
-    const std::optional<Document> document = Document::parse(std::move(*text));
+    // Only the main thread reads these, so one parser serves them all and keeps its buffers, several times the size of
+    // a file, from one to the next; but not those of a file as large as the story's skeleton.
+    static simdjson::dom::parser parser;
+    simdjson::dom::element document;
+    const simdjson::error_code error = parser.parse(*text).get(document);
     std::string fault;
-    const Field root(document, fault);
-    root.require(document.has_value(), "is not JSON");
-
-    PuppetFile content;
-    content.size = root["size"].size();
-    for (const Field& part : root["children"].required().elements())
-        content.parts.push_back(readPart(part, 1));
-    for (const Field& animation : root["animations"].members())
-        content.timelines[animation.name()] = readTimeline(animation, content.parts);
+    const JsonField root(error ? std::nullopt : std::optional(JsonNode{document}), fault);
+    if (error)
+        root.require(false, fmt::format("is not JSON ({})", simdjson::error_message(error)));
+    PuppetFile content = readContent(root);
+    if (parser.capacity() > largestKeptFile)
+        parser = simdjson::dom::parser();
 
     if (fault.empty())
         return content;

@@ -17,6 +17,31 @@ std::string_view trimmed(std::string_view text)
     return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
+/// Whether a number that lies beyond a double's range does so by being too near zero: its first significant digit is
+/// behind the decimal point once the exponent has moved it. The text spells a number.
+bool isTooNearZero(std::string_view text)
+{
+    const std::size_t exponentAt = text.find_first_of("eE");
+    const std::string_view digits = text.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view spelling = text.substr(exponentAt + 1);
+        if (spelling.starts_with('+'))
+            spelling.remove_prefix(1);
+        // An exponent too long to read is far beyond either end, towards the one that its sign points to.
+        if (std::from_chars(spelling.data(), spelling.data() + spelling.size(), exponent).ec != std::errc())
+            return spelling.starts_with('-');
+    }
+    const std::size_t significant = digits.find_first_not_of("-0.");
+    if (significant == std::string_view::npos)
+        return true;
+    const auto point = static_cast<long long>(std::min(digits.find('.'), digits.size()));
+    const auto first = static_cast<long long>(significant);
+    // The power of ten of the first significant digit, before the exponent.
+    const long long order = first < point ? point - first - 1 : point - first;
+    return exponent < -order;
+}
+
 } // namespace
 
 Value::Value() = default;
@@ -46,6 +71,11 @@ bool Value::isList() const
 bool Value::isMap() const
 {
     return std::holds_alternative<std::shared_ptr<const ValueMap>>(content_);
+}
+
+bool Value::isText() const
+{
+    return std::holds_alternative<std::string>(content_);
 }
 
 bool Value::isNumber() const
@@ -111,7 +141,11 @@ std::optional<double> parseNumber(std::string_view text)
     const char* end = text.data() + text.size();
     double number = 0;
     const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
+    if (result.ptr != end)
+        return std::nullopt;
+    if (result.ec == std::errc::result_out_of_range && isTooNearZero(text))
+        return text.starts_with('-') ? -0.0 : 0.0;
+    if (result.ec != std::errc() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }

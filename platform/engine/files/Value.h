@@ -33,6 +33,8 @@ public:
     bool isBool() const;
     bool isList() const;
     bool isMap() const;
+    /// True for a text, whatever it spells.
+    bool isText() const;
     /// True for a number and for a text that spells one.
     bool isNumber() const;
 
@@ -53,7 +55,7 @@ private:
 /// The null value if the map lacks the key.
 const Value& valueAt(const ValueMap& map, std::string_view key);
 
-/// A finite number, with nothing but blanks around it.
+/// A finite number, with nothing but blanks around it. One too small for a double reads as the nearest, or zero.
 std::optional<double> parseNumber(std::string_view text);
 /// Two numbers and a comma inside braces.
 std::optional<Vec2> parsePoint(std::string_view text);

@@ -127,29 +127,41 @@ TEST_F(ParticleSystemTest, AFloodIsCapped)
 
 TEST_F(ParticleSystemTest, AMissingOrDamagedFileGivesOneErrorAndNoParticles)
 {
-    const auto checkEmptyButUsable = [this] {
+    const auto checkEmptyButUsable = [this](const std::string& error) {
         auto* system = scene().add(ParticleSystem::create("bad.plist"));
         system->setPicture("dot.png");
         system->setDuration(ParticleSystem::endless);
         frames(10);
         EXPECT_EQ(system->particleCount(), 0);
-        expectError("bad.plist");
+        expectError(error);
     };
-    checkEmptyButUsable();
+    checkEmptyButUsable("bad.plist");
 
-    for (const std::string& text : {
-             std::string("<plist><dict><key>rate"),
-             "<plist><dict>" + entry("rate", real(50)) + "</dict></plist>",
-             plist(entry("rate", real(1e30))),
-             plist(entry("drag", real(-5))),
-             plist(entry("life", "<string>long</string>")),
-             plist(list("colors", "<string>#12345g</string>")),
-             plist(list("bursts", real(3))),
-         }) {
+    // Each with the fault that its one error names, in the words used for layouts.
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"<plist><dict><key>rate", "the file is not a property list"},
+        {"<plist><dict>" + entry("rate", real(50)) + "</dict></plist>", "pictures are missing"},
+        {plist(entry("rate", real(1e30))), "rate is too large"},
+        {plist(entry("rate", "<string>50</string>")), "rate is not a number"},
+        {plist(entry("drag", real(-5))), "drag is negative"},
+        {plist(entry("life", "<string>long</string>")), "life is not a list"},
+        {plist(list("colors", "<string>#12345g</string>")), "a value in colors is not a colour"},
+        {plist(list("bursts", real(3))), "a value in bursts is not a dictionary"},
+        {plist(list("bursts", "<dict/>")), "count is missing"},
+    };
+    for (const auto& [text, fault] : damaged) {
         SCOPED_TRACE(text);
         addFile("bad.plist", text);
-        checkEmptyButUsable();
+        checkEmptyButUsable("bad.plist is damaged: " + fault);
     }
+}
+
+TEST_F(ParticleSystemTest, ANumberTooNearZeroForADoubleIsRead)
+{
+    auto* system = stage(entry("rate", real(50)) + entry("duration", real(-1)) + entry("drag", "<real>5e-324</real>") +
+                         entry("spread", "<real>1e-400</real>"));
+    frames(10);
+    EXPECT_GT(system->particleCount(), 0);
 }
 
 } // namespace

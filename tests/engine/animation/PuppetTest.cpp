@@ -1,5 +1,6 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Layout.h"
+#include "engine/animation/PuppetFile.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -180,37 +181,73 @@ std::string nested(int levels)
 
 TEST_F(PuppetTest, AMissingOrDamagedFileGivesOneErrorAndAUsablePuppet)
 {
-    const auto checkEmptyButUsable = [this] {
+    const auto checkEmptyButUsable = [this](const std::string& error) {
         auto* skeleton = scene().add(Skeleton::create("bad.ExportJson"));
         EXPECT_TRUE(skeleton->children().empty());
         skeleton->play("run");
         skeleton->bone("hand")->setDisplay(Node::create());
         frames(2);
-        expectError("bad.ExportJson");
+        expectError(error);
     };
-    checkEmptyButUsable();
+    checkEmptyButUsable("bad.ExportJson");
 
-    for (const std::string& text : std::vector<std::string>{
-             "",
-             R"({"children": [{"name": )",
-             "[1, 2]",
-             "{}",
-             R"({"children": [null]})",
-             R"({"children": [{"type": "teapot"}]})",
-             R"({"children": [{"position": "here"}]})",
-             R"({"children": [{"z": 1e300}]})",
-             nested(100000),
-             withTrack(R"({"part": "b", "property": "x", "keys": [[0, 1]]})"),
-             withTrack(R"({"part": "a", "property": "taste", "keys": [[0, 1]]})"),
-             withTrack(R"({"part": "a", "property": "x", "keys": [[1, 1], [0, 1]]})"),
-             withTrack(R"({"part": "a", "property": "x", "keys": [[0]]})"),
-             withTrack(R"({"part": "a", "property": "x", "keys": [[0, 1, "wobbly"]]})"),
-             withTrack(R"({"part": "a", "property": "picture", "keys": [[0, "red.png"]]})"),
-         }) {
+    // Each with the fault that its one error names. The reader takes only JSON in UTF-8: numbers beyond a double,
+    // surrogates without their pair and bytes that are not UTF-8 make the file unreadable.
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"", "the file is not JSON"},
+        {R"({"children": [{"name": )", "the file is not JSON"},
+        {R"({"children": [], "size": [1e400, 1]})", "the file is not JSON"},
+        {R"({"children": [{"name": "\ud800"}]})", "the file is not JSON"},
+        {"{\"children\": [{\"name\": \"\xc0\xaf\"}]}", "the file is not JSON"},
+        {nested(100000), "the file is not JSON"},
+        {"[1, 2]", "the file is not a dictionary"},
+        {"{}", "children is missing"},
+        {R"({"children": [null]})", "a value in children is not a dictionary"},
+        {R"({"children": [{"type": "teapot"}]})", "type is unknown"},
+        {R"({"children": [{"position": "here"}]})", "position is not a list"},
+        {R"({"children": [{"position": [1, "here"]}]})", "a value in position is not a number"},
+        {R"({"children": [{"z": 1e300}]})", "z is too large"},
+        {R"({"children": [{"opacity": -0.5}]})", "opacity is negative"},
+        {withTrack(R"({"part": "b", "property": "x", "keys": [[0, 1]]})"), R"(part "b" is animated but not there)"},
+        {withTrack(R"({"part": "a", "property": "taste", "keys": [[0, 1]]})"),
+         R"(property is "taste", which is unknown)"},
+        {withTrack(R"({"part": "a", "property": "x", "keys": [[1, 1], [0, 1]]})"), "keys are out of order"},
+        {withTrack(R"({"part": "a", "property": "x", "keys": [[0]]})"), "a value in a value in keys is missing"},
+        {withTrack(R"({"part": "a", "property": "x", "keys": [[0, 1, "wobbly"]]})"),
+         R"(a value in a value in keys is "wobbly", which is unknown)"},
+        {withTrack(R"({"part": "a", "property": "picture", "keys": [[0, "red.png"]]})"),
+         "part has no picture to change"},
+    };
+    for (const auto& [text, fault] : damaged) {
         SCOPED_TRACE(text.substr(0, 160));
         addFile("bad.ExportJson", text);
-        checkEmptyButUsable();
+        checkEmptyButUsable("bad.ExportJson is damaged: " + fault);
     }
+}
+
+TEST_F(PuppetTest, ReadsAnyJsonInUtf8AndTheLastValueOfAKeyGivenTwice)
+{
+    // Between the values, any white space; numbers too near zero for a double read as the nearest one, or as zero.
+    addFile("puppet.csb",
+            R"( {"size" :[5e-324, 1e-400],)"
+            "\n\t"
+            R"("children": [{"type": "sprite", "name": "pan", "name": "wok \"caf\u00e9\" \ud83c\udf5c\/",)"
+            R"( "file": "red.png", "position": [1E2, -2.5e-1], "rotation": -0, "z": 3}],)"
+            "\r\n"
+            R"("animations": {"stir": {"duration": 1}, "boil": {"duration": 3}, "stir": {"duration": 2}}} )");
+    const std::optional<PuppetFile> content = PuppetFile::read("puppet.csb");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->size.width, 5e-324);
+    EXPECT_EQ(content->size.height, 0);
+    ASSERT_EQ(content->parts.size(), 1U);
+    const Node& wok = *content->parts.front();
+    EXPECT_EQ(wok.name(), "wok \"caf\xc3\xa9\" \xf0\x9f\x8d\x9c/");
+    EXPECT_EQ(wok.position(), Vec2(100, -0.25));
+    EXPECT_EQ(wok.z(), 3);
+    std::vector<std::pair<std::string, double>> timelines;
+    for (const auto& [name, timeline] : content->timelines)
+        timelines.emplace_back(name, timeline.duration);
+    EXPECT_THAT(timelines, testing::ElementsAre(testing::Pair("boil", 3), testing::Pair("stir", 2)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <limits>
 
 namespace lantern {
@@ -59,6 +60,30 @@ TEST_F(PropertyListTest, ADamagedFileIsOneErrorAndAnEmptyMap)
         EXPECT_TRUE(readValueMap("bad.plist").empty());
         expectError("bad.plist");
     }
+}
+
+TEST(NumberTextTest, ReadsAnyFiniteNumberAndOneTooNearZeroAsTheNearestOrZero)
+{
+    const std::string manyZeros(400, '0');
+    const std::vector<std::pair<std::string, double>> numbers{
+        {" -12.5e1 ", -125},
+        {"5e-324", 5e-324},
+        {"1e-400", 0},
+        {"-1e-400", -0.0},
+        {"0." + manyZeros + "1", 0},
+        {"1e-99999999999999999999", 0},
+        {"1" + manyZeros + "e-500", 1e-100},
+    };
+    for (const auto& [text, number] : numbers) {
+        const std::optional<double> read = parseNumber(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(*read, number) << text;
+        EXPECT_EQ(std::signbit(*read), std::signbit(number)) << text;
+    }
+    for (const std::string& text :
+         std::vector<std::string>{"", "1e400", "-1e400", "1" + manyZeros + "e-5", "1e99999999999999999999", "inf",
+                                  "nan", "1e", "1 2", "0x10"})
+        EXPECT_FALSE(parseNumber(text)) << text;
 }
 
 TEST(PointTextTest, TakesOnlyTwoFiniteNumbersInBraces)
