@@ -53,25 +53,43 @@ public:
         return {static_cast<double>(jpeg_.image_width), static_cast<double>(jpeg_.image_height)};
     }
 
-    bool readPixels(Image& image) override
+    std::optional<Image> readPixels() override
+    {
+        if (!startPixels())
+            return std::nullopt;
+        Image image(static_cast<int>(size().width), static_cast<int>(size().height));
+        if (!readRows(image))
+            return std::nullopt;
+        return image;
+    }
+
+private:
+    [[noreturn]] static void leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->escape, 1); }
+    /// A progressive file is read whole here, into its coefficients.
+    bool startPixels()
     {
         if (setjmp(errors_.escape))
             return false;
         jpeg_.out_color_space = JCS_EXT_RGBA;
         jpeg_.mem->max_memory_to_use = mostMemory;
         jpeg_start_decompress(&jpeg_);
-        if (jpeg_.output_width != jpeg_.image_width || jpeg_.output_height != jpeg_.image_height)
+        return isSound() && jpeg_.output_width == jpeg_.image_width && jpeg_.output_height == jpeg_.image_height;
+    }
+
+    /// Stops at the first warning, before libjpeg makes up the rest.
+    bool readRows(Image& image)
+    {
+        if (setjmp(errors_.escape))
             return false;
-        while (jpeg_.output_scanline < jpeg_.output_height) {
+        while (jpeg_.output_scanline < jpeg_.output_height && isSound()) {
             JSAMPROW row = reinterpret_cast<JSAMPROW>(image.row(static_cast<int>(jpeg_.output_scanline)).data());
             jpeg_read_scanlines(&jpeg_, &row, 1);
         }
-        jpeg_finish_decompress(&jpeg_);
+        if (isSound())
+            jpeg_finish_decompress(&jpeg_);
         return isSound();
     }
 
-private:
-    [[noreturn]] static void leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->escape, 1); }
     bool isSound() const { return errors_.manager.num_warnings == 0; }
 
     std::FILE* file_;

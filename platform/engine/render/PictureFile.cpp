@@ -46,10 +46,7 @@ std::optional<Image> PictureFile::read()
     const std::unique_ptr<PictureReader> reader = readerOf();
     if (!reader->readHeader())
         return std::nullopt;
-    Image image(static_cast<int>(reader->size().width), static_cast<int>(reader->size().height));
-    if (!reader->readPixels(image))
-        return std::nullopt;
-    return image;
+    return reader->readPixels();
 }
 
 std::unique_ptr<PictureReader> PictureFile::readerOf()

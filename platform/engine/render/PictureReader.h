@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace lantern {
 
@@ -21,8 +22,9 @@ public:
     virtual bool readHeader() = 0;
     /// Once the header is read.
     virtual Size size() const = 0;
-    /// Into a picture of that size, to the end of the file's picture; false when any of it is damaged.
-    virtual bool readPixels(Image& image) = 0;
+    /// To the end of the file's picture; nothing when any of it is damaged. The picture is allocated only once the
+    /// library has found nothing wrong with what comes before the pixels.
+    virtual std::optional<Image> readPixels() = 0;
 };
 
 } // namespace lantern

@@ -57,15 +57,20 @@ public:
                 static_cast<double>(png_get_image_height(png_, info_))};
     }
 
-    bool readPixels(Image& image) override
+    std::optional<Image> readPixels() override
     {
+        if (!setUpRows())
+            return std::nullopt;
+        Image image(static_cast<int>(size().width), static_cast<int>(size().height));
         std::vector<png_bytep> rows = rowsOf(image);
-        return readRows(rows, image.row(0).size_bytes());
+        if (!readRows(rows))
+            return std::nullopt;
+        return image;
     }
 
 private:
     /// Eight bits a channel, with alpha, whatever the file holds.
-    bool readRows(std::vector<png_bytep>& rows, std::size_t rowBytes)
+    bool setUpRows()
     {
         if (setjmp(png_jmpbuf(png_)))
             return false;
@@ -75,7 +80,12 @@ private:
         png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
         png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
-        if (png_get_rowbytes(png_, info_) != rowBytes)
+        return png_get_rowbytes(png_, info_) == png_get_image_width(png_, info_) * sizeof(Color);
+    }
+
+    bool readRows(std::vector<png_bytep>& rows)
+    {
+        if (setjmp(png_jmpbuf(png_)))
             return false;
         png_read_image(png_, rows.data());
         png_read_end(png_, nullptr);
