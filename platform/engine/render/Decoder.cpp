@@ -20,7 +20,9 @@ int workerCount()
 
 } // namespace
 
-Decoder::Decoder() = default;
+Decoder::Decoder() : Decoder(workerCount()) {}
+
+Decoder::Decoder(int workers) : workerCount_(workers) {}
 
 Decoder::~Decoder()
 {
@@ -33,14 +35,14 @@ Decoder::~Decoder()
         worker.join();
 }
 
-std::shared_ptr<PendingPixels> Decoder::start(std::string bytes, Size expected)
+std::shared_ptr<PendingPixels> Decoder::start(Read read, Size expected)
 {
-    auto pixels = std::make_shared<PendingPixels>(*this, std::move(bytes), expected);
+    auto pixels = std::make_shared<PendingPixels>(*this, std::move(read), expected);
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(pixels);
         if (workers_.empty()) {
-            for (int i = 0; i < workerCount(); ++i)
+            for (int i = 0; i < workerCount_; ++i)
                 workers_.emplace_back([this] { work(); });
         }
     }

@@ -1,17 +1,19 @@
 // A few worker threads that decode picture files, so that a scene can be built while its pictures are unpacked. The
 // texture cache owns the one there is; the threads start with the first picture and end with the cache.
 //
-// The workers see only the bytes that they are handed and the pixels that they make. Whoever needs the pixels takes
-// them from the `PendingPixels`, and decodes them on the spot if no worker has begun.
+// A worker runs only the reading that it is handed, which touches nothing but its own file or bytes and the pixels that
+// it makes. Whoever needs the pixels takes them from the `PendingPixels`: it decodes them on the spot if no worker has
+// begun, and otherwise waits for that one picture.
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,14 +23,18 @@ class PendingPixels;
 
 class Decoder {
 public:
+    /// Reads a picture's file and decodes it; nothing when it is damaged. It may throw.
+    using Read = std::function<std::optional<Image>()>;
+
     /// Half as many workers as the machine has cores, at most four.
     Decoder();
+    explicit Decoder(int workers);
     ~Decoder();
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    /// Hands the file's bytes to the next free worker. The pixels are damaged unless they are of the expected size.
-    std::shared_ptr<PendingPixels> start(std::string bytes, Size expected);
+    /// Hands the reading to the next free worker. The pixels are damaged unless they are of the expected size.
+    std::shared_ptr<PendingPixels> start(Read read, Size expected);
 
 private:
     friend class PendingPixels;
@@ -37,6 +43,7 @@ private:
     std::shared_ptr<PendingPixels> nextInQueue();
     void decode(PendingPixels& pixels, std::unique_lock<std::mutex>& lock);
 
+    int workerCount_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable finished_;

@@ -16,14 +16,11 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color fill = colors::clear);
-    /// Decodes a PNG or JPEG file. One that is missing or damaged logs an error naming it and gives nothing.
+    /// Decodes a PNG or JPEG file on the spot, with the same checks as the texture cache's (see PictureFile). One that
+    /// is missing or damaged logs an error naming it and gives nothing.
     static std::optional<Image> load(std::string_view file);
-    /// The same for a file's bytes, without a word: any thread may call it.
-    static std::optional<Image> decode(std::string_view bytes);
-    /// The size that a file's header gives, from its first bytes; nothing when the file is plainly not a whole picture.
-    static std::optional<Size> measure(std::string_view bytes);
-    /// The one error of a picture file that cannot be decoded.
-    static void reportDamaged(std::string_view file);
+    /// The one error of a picture file that cannot be decoded: it is damaged, unless a cause is given.
+    static void reportDamaged(std::string_view file, std::string_view cause = {});
 
     int width() const { return width_; }
     int height() const { return height_; }

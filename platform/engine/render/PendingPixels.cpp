@@ -1,13 +1,12 @@
 #include "engine/render/PendingPixels.h"
 
-#include "engine/render/Decoder.h"
-
+#include <exception>
 #include <utility>
 
 namespace lantern {
 
-PendingPixels::PendingPixels(Decoder& decoder, std::string bytes, Size expected)
-    : decoder_(decoder), bytes_(std::move(bytes)), expected_(expected)
+PendingPixels::PendingPixels(Decoder& decoder, Decoder::Read read, Size expected)
+    : decoder_(decoder), read_(std::move(read)), expected_(expected)
 {
 }
 
@@ -22,22 +21,27 @@ std::optional<TexturePixels> PendingPixels::take()
     std::unique_lock lock(decoder_.mutex_);
     if (stage_ == Stage::queued)
         decoder_.decode(*this, lock);
-    // While a worker finishes these, the pictures still in the queue are the likeliest to be needed next.
-    while (stage_ != Stage::done) {
-        if (const std::shared_ptr<PendingPixels> other = decoder_.nextInQueue())
-            decoder_.decode(*other, lock);
-        else
-            decoder_.finished_.wait(lock);
-    }
+    decoder_.finished_.wait(lock, [this] { return stage_ == Stage::done; });
     return std::move(pixels_);
+}
+
+void PendingPixels::reportFailure(std::string_view file) const
+{
+    Image::reportDamaged(file, failure_);
 }
 
 void PendingPixels::decode()
 {
-    // The file's bytes go as soon as they are unpacked, before the picture is trimmed into a copy of its own.
-    std::optional<Image> image = Image::decode(std::exchange(bytes_, {}));
-    if (image && image->size() == expected_)
-        pixels_ = Texture::prepare(std::move(*image));
+    try {
+        // The reading goes as soon as it is done, and with it any bytes of the file that it holds, before the picture
+        // is trimmed into a copy of its own.
+        std::optional<Image> image = std::exchange(read_, nullptr)();
+        if (image && image->size() == expected_)
+            pixels_ = Texture::prepare(std::move(*image));
+    } catch (const std::exception& error) {
+        // A picture that cannot be had costs only itself; the game goes on.
+        failure_ = error.what();
+    }
 }
 
 } // namespace lantern

@@ -1,22 +1,25 @@
-// The pixels of one picture file on their way from a worker of the `Decoder`. A texture holds it until it takes them.
+// The pixels of one picture file on their way from a worker of the `Decoder`. A texture holds it until it takes them;
+// the decoder's queue only watches it, and a worker holds it while it decodes.
 #pragma once
 
+#include "engine/render/Decoder.h"
 #include "engine/render/Texture.h"
 
 #include <optional>
+#include <string>
 
 namespace lantern {
 
-class Decoder;
-
 class PendingPixels {
 public:
-    PendingPixels(Decoder& decoder, std::string bytes, Size expected);
+    PendingPixels(Decoder& decoder, Decoder::Read read, Size expected);
 
     bool isDone() const;
-    /// Decodes them here if no worker has begun, or else helps the workers until they are done. Nothing for a damaged
-    /// file. Only once.
+    /// Decodes them here if no worker has begun, or else waits for the worker; never for any other picture. Nothing
+    /// for a damaged file. Only once.
     std::optional<TexturePixels> take();
+    /// After `take` gave nothing: the one error, naming the file.
+    void reportFailure(std::string_view file) const;
 
 private:
     friend class Decoder;
@@ -26,11 +29,13 @@ private:
     void decode();
 
     Decoder& decoder_;
-    std::string bytes_;
+    Decoder::Read read_;
     Size expected_;
     /// Guarded by the decoder's mutex.
     Stage stage_ = Stage::queued;
     std::optional<TexturePixels> pixels_;
+    /// What was thrown while they were decoded.
+    std::string failure_;
 };
 
 } // namespace lantern

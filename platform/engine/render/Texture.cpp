@@ -152,9 +152,10 @@ bool Texture::isReady() const
 
 void Texture::receive() const
 {
-    std::optional<TexturePixels> pixels = std::exchange(pending_, nullptr)->take();
+    const std::shared_ptr<PendingPixels> pending = std::exchange(pending_, nullptr);
+    std::optional<TexturePixels> pixels = pending->take();
     if (!pixels) {
-        Image::reportDamaged(file_);
+        pending->reportFailure(file_);
         pixels = prepare(Image(1, 1));
     }
     inked_ = pixels->inked;

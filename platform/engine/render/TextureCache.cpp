@@ -1,8 +1,25 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/files/Files.h"
+#include "engine/render/PictureFile.h"
 
 namespace lantern {
+namespace {
+
+/// The game writes only into the writable folder, or into memory while it has none; such a file may be on its way.
+bool mayBeWritten(std::string_view path)
+{
+    const std::string& folder = files().writableFolder();
+    return !path.starts_with('/') || (!folder.empty() && path.starts_with(folder));
+}
+
+std::optional<Size> sizeIn(std::string_view bytes)
+{
+    std::optional<PictureFile> header = PictureFile::of(bytes);
+    return header ? header->readSize() : std::nullopt;
+}
+
+} // namespace
 
 TextureCache& textures()
 {
@@ -16,15 +33,41 @@ Ref<Texture> TextureCache::get(std::string_view file)
         unclaimed_.erase(known->first);
         return known->second;
     }
-    std::optional<std::string> bytes = files().read(file);
-    if (!bytes)
-        return nullptr;
-    const std::optional<Size> size = Image::measure(*bytes);
+    const std::string path = files().fullPath(file);
+    return path.empty() || mayBeWritten(path) ? readThroughFiles(file) : readFromDisk(file, path);
+}
+
+Ref<Texture> TextureCache::readFromDisk(std::string_view file, const std::string& path)
+{
+    std::optional<PictureFile> header = PictureFile::open(path);
+    if (!header)
+        return readThroughFiles(file);
+    const std::optional<Size> size = header->readSize();
     if (!size) {
         Image::reportDamaged(file);
         return nullptr;
     }
-    auto texture = make<Texture>(*size, decoder_.start(std::move(*bytes), *size), std::string(file));
+    return startDecoding(file, *size, [path] { return PictureFile::decode(path); });
+}
+
+Ref<Texture> TextureCache::readThroughFiles(std::string_view file)
+{
+    // Files waits for one that is being written, and names one that is missing or cannot be read.
+    std::optional<std::string> bytes = files().read(file);
+    if (!bytes)
+        return nullptr;
+    const std::optional<Size> size = sizeIn(*bytes);
+    if (!size) {
+        Image::reportDamaged(file);
+        return nullptr;
+    }
+    return startDecoding(file, *size,
+                         [bytes = std::move(*bytes)] { return PictureFile::decode(std::string_view(bytes)); });
+}
+
+Ref<Texture> TextureCache::startDecoding(std::string_view file, Size size, Decoder::Read read)
+{
+    auto texture = make<Texture>(size, decoder_.start(std::move(read), size), std::string(file));
     pending_.emplace_back(texture);
     return textures_[std::string(file)] = texture;
 }

@@ -1,7 +1,8 @@
 // Keeps one texture for each picture file in use. There is one, reached through `textures()`.
 //
-// A picture's size comes from its file's header at once; its pixels are decoded by the cache's workers from the moment
-// it is asked for, and whatever needs them waits for them (see Texture).
+// A picture's size comes at once from its file's header, which is all that the main thread reads of it; a worker of the
+// cache reads the whole file and decodes its pixels from the moment it is asked for, and whatever needs them waits for
+// them (see Texture).
 #pragma once
 
 #include "engine/render/Decoder.h"
@@ -14,8 +15,8 @@ namespace lantern {
 
 class TextureCache {
 public:
-    /// Null, with an error naming the file, when it is missing or plainly damaged. One whose damage only its decoding
-    /// shows reports it when its pixels come in, and stays clear.
+    /// Null, with an error naming the file, when it is missing or its header is damaged. One whose damage only its
+    /// decoding shows reports it when its pixels come in, and stays clear.
     Ref<Texture> get(std::string_view file);
     /// The next `get` reads the file again. Nodes that show the old picture keep it.
     void evict(std::string_view file);
@@ -32,6 +33,11 @@ public:
     void receiveDecoded();
 
 private:
+    Ref<Texture> readFromDisk(std::string_view file, const std::string& path);
+    /// For a file that the game writes, and that may still be on its way.
+    Ref<Texture> readThroughFiles(std::string_view file);
+    Ref<Texture> startDecoding(std::string_view file, Size size, Decoder::Read read);
+
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::vector<Weak<Texture>> pending_;
     std::set<std::string, std::less<>> unclaimed_;

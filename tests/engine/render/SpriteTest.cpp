@@ -80,13 +80,11 @@ TEST_F(SpriteTest, ShowsAJpegButNotHalfOfOne)
 
 TEST_F(SpriteTest, ABadPictureLogsOneErrorAndLeavesItEmpty)
 {
-    const std::string png = quarters(64).toPng();
-    addFile("truncated.png", png.substr(0, png.size() / 2));
     addFile("garbled.png", "no picture at all");
     addFile("truncated.jpg", "\xff\xd8\xff\xe0 and no more");
     addFile("empty.png", "");
 
-    for (const char* file : {"missing.png", "truncated.png", "garbled.png", "truncated.jpg", "empty.png"}) {
+    for (const char* file : {"missing.png", "garbled.png", "truncated.jpg", "empty.png"}) {
         auto* sprite = scene().add(Sprite::create(file));
         expectError(file);
         EXPECT_EQ(sprite->contentSize(), Size()) << file;
@@ -118,6 +116,20 @@ TEST_F(SpriteTest, AScreenOfManyPicturesShowsEachWholeOnItsFirstFrame)
                                   Vec2{0.5, side - 0.5}, Vec2{side - 0.5, side - 0.5}})
             ASSERT_EQ(frame.colorAt(corner + inside), colorOf(index)) << "tile " << index << " at " << inside;
     }
+}
+
+TEST_F(SpriteTest, APictureOutOfSightWhenItsScreenOpensShowsWholeWhenItComesIntoSight)
+{
+    addPicture("far.png", quarters(400));
+    auto screen = Node::create();
+    auto* far = screen->add(Sprite::create("far.png"));
+    far->setPosition({5000, 480});
+    runScreen(screen);
+    frames(1);
+
+    far->setPosition({320, 480});
+    expectColors(screenshot(),
+                 {{{130, 670}, red}, {{510, 670}, green}, {{130, 290}, blue}, {{510, 290}, colors::white}});
 }
 
 TEST_F(SpriteTest, APictureThatOnlyItsDecodingFindsDamagedLogsOneErrorAndShowsNothing)
