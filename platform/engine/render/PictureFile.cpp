@@ -21,12 +21,6 @@ std::optional<PictureFile> PictureFile::of(std::string_view bytes)
     return PictureFile(file);
 }
 
-std::optional<Image> PictureFile::decode(const std::string& path)
-{
-    std::optional<PictureFile> picture = open(path);
-    return picture ? picture->read() : std::nullopt;
-}
-
 std::optional<Image> PictureFile::decode(std::string_view bytes)
 {
     std::optional<PictureFile> picture = of(bytes);
@@ -43,6 +37,7 @@ std::optional<Size> PictureFile::readSize()
 
 std::optional<Image> PictureFile::read()
 {
+    std::rewind(file_.get());
     const std::unique_ptr<PictureReader> reader = readerOf();
     if (!reader->readHeader())
         return std::nullopt;

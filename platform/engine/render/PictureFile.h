@@ -3,7 +3,7 @@
 // sure to take.
 //
 // Any thread may use one: it touches only its own file and the picture that it makes, and it logs nothing, since the
-// caller is the one who names the file. Each is read once, for its size or for its pixels.
+// caller is the one who names the file. Its size may be read first, and then its pixels.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -27,14 +27,12 @@ public:
     static std::optional<PictureFile> open(const std::string& path);
     /// Of bytes that outlive it.
     static std::optional<PictureFile> of(std::string_view bytes);
-    /// The pixels of a file on disk; nothing when it cannot be opened or is damaged.
-    static std::optional<Image> decode(const std::string& path);
-    /// The same for bytes in memory.
+    /// The pixels of bytes in memory; nothing when they are damaged.
     static std::optional<Image> decode(std::string_view bytes);
 
     /// From the header alone, which is all that is read; nothing when it is damaged.
     std::optional<Size> readSize();
-    /// The whole file; nothing when any of it is damaged.
+    /// The whole file from its start; nothing when any of it is damaged.
     std::optional<Image> read();
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/files/Files.h"
 #include "engine/render/PictureFile.h"
 
+#include <memory>
+
 namespace lantern {
 namespace {
 
@@ -47,7 +49,10 @@ Ref<Texture> TextureCache::readFromDisk(std::string_view file, const std::string
         Image::reportDamaged(file);
         return nullptr;
     }
-    return startDecoding(file, *size, [path] { return PictureFile::decode(path); });
+    // The worker reads on from the file that was opened here, so that one replaced meanwhile cannot hand it other
+    // pixels than the header promised.
+    auto picture = std::make_shared<PictureFile>(std::move(*header));
+    return startDecoding(file, *size, [picture] { return picture->read(); });
 }
 
 Ref<Texture> TextureCache::readThroughFiles(std::string_view file)

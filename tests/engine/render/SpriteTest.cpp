@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace lantern {
@@ -128,6 +130,26 @@ TEST_F(SpriteTest, APictureOutOfSightWhenItsScreenOpensShowsWholeWhenItComesInto
     frames(1);
 
     far->setPosition({320, 480});
+    expectColors(screenshot(),
+                 {{{130, 670}, red}, {{510, 670}, green}, {{130, 290}, blue}, {{510, 290}, colors::white}});
+}
+
+TEST_F(SpriteTest, APictureWhoseFileIsReplacedBeforeAWorkerReadsItShowsTheFileThatItsHeaderCameFrom)
+{
+    // Workers busy with others, so that the last picture asked for is still waiting when its file is replaced.
+    constexpr int others = 16;
+    for (int index = 0; index < others; ++index)
+        addPicture(fmt::format("large{}.png", index), Size{1000, 1000});
+    const std::string path = addPicture("replaced.png", quarters(400));
+    std::vector<Ref<Sprite>> queued;
+    for (int index = 0; index < others; ++index)
+        queued.push_back(Sprite::create(fmt::format("large{}.png", index)));
+    scene().add(Sprite::create("replaced.png"))->setPosition({320, 480});
+    // As a new version of a file is put in place: written beside it and renamed over it.
+    const std::string newer = path + ".new";
+    std::ofstream(newer, std::ios::binary) << Image(10, 10, red).toPng();
+    std::filesystem::rename(newer, path);
+
     expectColors(screenshot(),
                  {{{130, 670}, red}, {{510, 670}, green}, {{130, 290}, blue}, {{510, 290}, colors::white}});
 }
