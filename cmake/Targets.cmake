@@ -22,7 +22,17 @@ function(lantern_library target kind)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME lantern-${target})
 endfunction()
 
+# A build under AddressSanitizer gives each program the sanitizers' settings.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-fsanitize=([a-z,-]+,)?address")
+    set(LANTERN_SANITIZER_OPTIONS "${PROJECT_SOURCE_DIR}/platform/sanitizer/SanitizerOptions.cpp")
+endif()
+
 function(lantern_program target)
     add_executable(${target})
     lantern_add_sources(${target} ${ARGN})
+    if(LANTERN_SANITIZER_OPTIONS)
+        target_sources(${target} PRIVATE "${LANTERN_SANITIZER_OPTIONS}")
+        set_source_files_properties("${LANTERN_SANITIZER_OPTIONS}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()

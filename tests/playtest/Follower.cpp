@@ -1,7 +1,9 @@
 #include "playtest/Follower.h"
 
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "food_module/layer/FDDialogLayer.h"
+#include "food_module/services/fdUtils.h"
 #include "framework/NUVMoreGameManager.h"
 #include "playtest/ScriptedPlayer.h"
 
@@ -17,9 +19,25 @@ constexpr double patienceForOptionalRules = 3;
 constexpr double secondsBetweenLooks = 0.1;
 constexpr double dialogPopSeconds = 0.8;
 
+/// What `fdUtils::popDialog` has put up, of whatever kind.
+Query poppedDialog()
+{
+    return {"a pop-up", [](Node& node) { return fdUtils::isPoppedDialog(node); }};
+}
+
 bool isDialogOpen()
 {
-    return NUVMoreGameManager::getInstance().isShowing() || ScriptedPlayer::sees(ofType<FDDialogLayer>());
+    return NUVMoreGameManager::getInstance().isShowing() || ScriptedPlayer::sees(ofType<FDDialogLayer>()) ||
+           ScriptedPlayer::sees(poppedDialog());
+}
+
+bool liesInDialog(const Node& node)
+{
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (dynamic_cast<const FDDialogLayer*>(above) || fdUtils::isPoppedDialog(*above))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -44,7 +62,7 @@ void Follower::run()
         if (playRound() || isOver())
             continue;
         if (isDialogOpen())
-            closeStrayDialog();
+            answerDialog();
         else if (ScriptedPlayer::sees(nextButton()) && !isWaitingForOptionalRules())
             player_.pressNext();
         else
@@ -57,24 +75,30 @@ bool Follower::isOver() const
     return director().isChangingScene() || director().runningScene() != scene_ || director().hasEnded() || done_();
 }
 
-void Follower::closeStrayDialog()
+void Follower::answerDialog()
 {
     const Query noButton = picture("popup_btn_no.png").inside(ofType<FDDialogLayer>());
+    const Query popUpButton = ofType<Button>().inside(poppedDialog()).touchable();
     // Its buttons are in place only once it has popped in.
     player_.wait(dialogPopSeconds);
-    if (NUVMoreGameManager::getInstance().isShowing())
+    if (NUVMoreGameManager::getInstance().isShowing()) {
         player_.tap(director().visibleRect().centre());
-    else if (const Node* button = noButton.first())
+    } else if (const Node* button = noButton.first()) {
         player_.tap(noButton.grip(*button));
+    } else if (const std::vector<Node*> buttons = popUpButton.all(); !buttons.empty()) {
+        // Nothing is known of a pop-up's buttons, so each look tries the next of them.
+        const Node& button = *buttons[dialogAnswers_++ % buttons.size()];
+        player_.note("answer the pop-up with " + describe(button));
+        player_.tap(popUpButton.grip(button));
+    }
 }
 
 bool Follower::playRound()
 {
     bool played = false;
-    for (std::size_t index = 0; index < rules_.size() && !isOver() && !isDialogOpen(); ++index) {
+    for (std::size_t index = 0; index < rules_.size() && !isOver(); ++index) {
         const Rule& rule = rules_[index];
-        const bool wanted = rule.limit ? hasTurnsLeft(index) : !ScriptedPlayer::sees(nextButton());
-        if (!wanted || !applies(rule) || !player_.play(rule, turns_[index]))
+        if (!isWanted(index) || !applies(rule) || !player_.play(rule, turns_[index]))
             continue;
         ++turns_[index];
         played = true;
@@ -82,6 +106,20 @@ bool Follower::playRound()
             lastOptionalTurn_ = player_.secondsPlayed();
     }
     return played;
+}
+
+bool Follower::isWanted(std::size_t index) const
+{
+    const Rule& rule = rules_[index];
+    // Under a dialog only a rule that answers it can do anything, and the next button cannot be pressed.
+    if (isDialogOpen()) {
+        const Node* subject = rule.subject.first();
+        if (!subject || !liesInDialog(*subject))
+            return false;
+    } else if (!rule.limit && ScriptedPlayer::sees(nextButton())) {
+        return false;
+    }
+    return !rule.limit || hasTurnsLeft(index);
 }
 
 bool Follower::hasTurnsLeft(std::size_t index) const

@@ -20,8 +20,10 @@ public:
 
 private:
     bool isOver() const;
-    void closeStrayDialog();
+    /// With a rule's thing inside it, a dialog is the rule's; any other the follower answers itself.
+    void answerDialog();
     bool playRound();
+    bool isWanted(std::size_t index) const;
     bool hasTurnsLeft(std::size_t index) const;
     bool isWaitingForOptionalRules() const;
     [[noreturn]] void giveUp() const;
@@ -32,6 +34,7 @@ private:
     Weak<Scene> scene_;
     std::vector<int> turns_;
     double lastOptionalTurn_;
+    std::size_t dialogAnswers_ = 0;
 };
 
 } // namespace lantern

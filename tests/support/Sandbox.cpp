@@ -14,13 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-// The software graphics driver holds the textures of its last frames by pointers that are packed without alignment. The
-// leak checker would overlook those, and report the textures as lost.
-extern "C" const char* __lsan_default_options()
-{
-    return "use_unaligned=1";
-}
-
 namespace lantern {
 namespace {
 

@@ -40,8 +40,13 @@ bool FDComponentTouchMoveToPosition::onTouchBegin(const Touch& touch)
 
 bool FDComponentTouchMoveToPosition::onTouchTakeOver(const Touch& touch)
 {
-    // A finger that lands beside an ignored one starts afresh, once the owner is home.
-    return isIgnoringTouch_ ? onTouchBegin(touch) : FDComponentTouchMove::onTouchTakeOver(touch);
+    if (!isIgnoringTouch_)
+        return FDComponentTouchMove::onTouchTakeOver(touch);
+    // A finger that lands beside an ignored one starts afresh, once the owner is home. One that misses leaves the
+    // ignored finger ignored: its gesture never began, so it must not move the owner, nor end as a drop on the target.
+    const bool claimed = onTouchBegin(touch);
+    isIgnoringTouch_ = isIgnoringTouch_ || !claimed;
+    return claimed;
 }
 
 void FDComponentTouchMoveToPosition::onTouchMove(const Touch& touch)

@@ -13,6 +13,12 @@
 #include <algorithm>
 
 namespace lantern::fdUtils {
+namespace {
+
+/// Marks the mask of `popDialog`, so that what it holds can be told from other children of the parent.
+constexpr std::string_view dialogMaskName = "dialog mask";
+
+} // namespace
 
 bool isRecursionTouchInNode(const Node* node, const Touch& touch)
 {
@@ -111,10 +117,16 @@ void shrinkAway(Node* node, Callback<> done)
 void popDialog(const Ref<Node>& dialog, Node* parent)
 {
     const auto mask = createMaskLayer(200);
+    mask->setName(std::string(dialogMaskName));
     dialog->setPosition(parent->contentSize().centre());
     mask->addChild(dialog, 1);
     parent->addChild(mask, 1000);
     springUp(dialog);
+}
+
+bool isPoppedDialog(const Node& node)
+{
+    return node.parent() && node.parent()->name() == dialogMaskName;
 }
 
 void dismissDialog(Node* dialog, Node* /*parent*/, Callback<> done)

@@ -44,6 +44,8 @@ void springUp(Node* node);
 void shrinkAway(Node* node, Callback<> done);
 /// Springs the dialog up in the middle of the parent, over a mask layer.
 void popDialog(const Ref<Node>& dialog, Node* parent);
+/// Whether `popDialog` has put the node up, and it is still there (it may be shrinking away).
+bool isPoppedDialog(const Node& node);
 /// Shrinks a dialog of `popDialog`, runs `done`, and removes it with its mask, wherever that now lies. The parent it
 /// was shown in is not needed for that.
 void dismissDialog(Node* dialog, Node* parent, Callback<> done = {});

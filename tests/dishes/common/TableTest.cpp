@@ -8,6 +8,7 @@
 #include "food_module/services/FDLibraryAdapter.h"
 #include "screens/ChooseFoodScene.h"
 #include "screens/ChooseServeOrEat.h"
+#include "screens/FDNodeRateUs.h"
 #include "screens/Tableware.h"
 #include "support/ShellTest.h"
 
@@ -131,6 +132,41 @@ TEST_F(TableTest, EitherAnswerAfterTheMealBringsTheNextCustomer)
         EXPECT_TRUE(shown<ChooseFoodScene>());
         EXPECT_EQ(ChooseFoodScene::npcIndex, next);
     }
+}
+
+TEST_F(TableTest, NextAsksForARatingOnceHoweverOftenItIsPressed)
+{
+    cook(dishes::friedRice);
+    const auto ratings = [this] {
+        return std::ranges::count_if(scene().children(), [](const Ref<Node>& child) {
+            return std::ranges::any_of(child->children(), [](const Ref<Node>& grandchild) {
+                return dynamic_cast<const FDNodeRateUs*>(grandchild.get()) != nullptr;
+            });
+        });
+    };
+    const Vec2 next{578, 898};
+
+    auto* meal = runScreen(FREat::create());
+    tap(at(350, 335));
+    wait(0.5);
+    tap(next);
+    tap(next);
+    wait(1);
+    EXPECT_EQ(ratings(), 1);
+
+    // A sip that begins under the pop-up shows the next button again, beneath the pop-up's mask.
+    meal = runScreen(FREat::create());
+    tap(at(350, 335));
+    wait(0.5);
+    press(cup);
+    press(next, 1);
+    lift(1);
+    wait(1);
+    lift();
+    EXPECT_TRUE(meal->menuLayer->isNextButtonShown());
+    tap(next);
+    wait(1);
+    EXPECT_EQ(ratings(), 1);
 }
 
 TEST_F(TableTest, TheCustomerSitsInTheMiddleOfAWideScreenAndBackReturnsTheDish)

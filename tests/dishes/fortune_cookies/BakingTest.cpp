@@ -180,6 +180,27 @@ TEST_F(BakingTest, ACircleAlwaysReturnsToItsOwnPlace)
     EXPECT_EQ(part("cookie_cup1")->opacity(), 255) << "the other circles are free again";
 }
 
+TEST_F(BakingTest, AFingerThatLandedOnACircleGoingHomeStaysIgnoredWhenAnotherFingerMisses)
+{
+    open<FCMakeCookie>();
+    const Node* circle = part("round3");
+    const Vec2 home = circle->worldPosition();
+    drag(home, at(320, 760));
+    frames(3);
+    // The circle ignores a finger pressed on it on its way home. Were the finger followed, this slide would take the
+    // circle onto the cup.
+    const Vec2 grabbed = circle->worldPosition();
+    press(grabbed);
+    wait(0.5);
+    press(at(600, 100), 1);
+    lift(1);
+    slideTo(grabbed + (at(440, 274) - home));
+    lift();
+    wait(1);
+    EXPECT_THAT(circle->worldPosition(), isNear(home));
+    EXPECT_EQ(part("cookie_cup1")->opacity(), 0);
+}
+
 TEST_F(BakingTest, ACookieReleasedFarFromThePlateReturnsToTheCupAndHoldsUpTheOtherCircles)
 {
     open<FCMakeCookie>();
