@@ -28,10 +28,7 @@ bool play(Size windowSize)
     Application& application = *Application::current();
     application.initContextAttributes();
 
-    // Without a graphics card, Mesa's software driver splits each frame among as many threads as there are cores. A
-    // phone-sized frame costs more to hand out to all of them and wait for than the extra threads save; a player's
-    // own setting is kept.
-    setenv("LP_NUM_THREADS", "2", 0);
+    chooseDriverThreads();
     // The click that brings the window to the front is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const auto surface = Surface::openWindow("Lantern Street Kitchen", windowSize);

@@ -24,8 +24,8 @@ const std::map<std::string, const Tour*>& Tour::all()
     return registered<Tour>();
 }
 
-Step::Step(std::string screenName, Create createIt, Play playIt, Prepare prepareIt)
-    : create(createIt), play(playIt), prepare(std::move(prepareIt))
+Step::Step(std::string screenName, Create createIt, Play playIt, Prepare prepareIt, bool tiltsToo)
+    : create(createIt), play(playIt), prepare(std::move(prepareIt)), tilts(tiltsToo)
 {
     registered<Step>()[std::move(screenName)] = this;
 }
@@ -33,6 +33,16 @@ Step::Step(std::string screenName, Create createIt, Play playIt, Prepare prepare
 const std::map<std::string, const Step*>& Step::all()
 {
     return registered<Step>();
+}
+
+std::vector<std::string> Step::tilting()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, step] : all()) {
+        if (step->tilts)
+            names.push_back(name);
+    }
+    return names;
 }
 
 Step::Prepare afterPlaying(std::string screenName)

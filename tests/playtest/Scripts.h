@@ -2,6 +2,7 @@
 //
 //     const Tour tour("rice", play);
 //     const StepScript<FRMakeEggs> script(play);
+//     const StepScript<FRCleanRice> script(play, tilts);
 #pragma once
 
 #include "engine/core/Application.h"
@@ -33,6 +34,11 @@ struct Tour {
     LaunchSettings settings;
 };
 
+/// Said by a step that is poured or shaken by tilting in the second round: `playtest step --tilting` plays each such
+/// one.
+struct Tilts {};
+inline constexpr Tilts tilts;
+
 struct Step {
     /// Finishes the scene from whatever state it is in.
     using Play = void (*)(ScriptedPlayer&, Style);
@@ -40,21 +46,25 @@ struct Step {
     /// Leaves behind what earlier scenes would have, before the scene is opened directly.
     using Prepare = Callback<void(ScriptedPlayer&)>;
 
-    Step(std::string screenName, Create createIt, Play playIt, Prepare prepareIt);
+    Step(std::string screenName, Create createIt, Play playIt, Prepare prepareIt, bool tiltsToo);
     /// By class name.
     static const std::map<std::string, const Step*>& all();
+    /// The class names of those that tilt.
+    static std::vector<std::string> tilting();
 
     Create create;
     Play play;
     Prepare prepare;
+    bool tilts;
 };
 
 template <class Screen>
 struct StepScript : Step {
     explicit StepScript(Play playIt, Prepare prepareIt = {})
-        : Step(className(typeid(Screen)), createScreen, playIt, std::move(prepareIt))
+        : Step(className(typeid(Screen)), createScreen, playIt, std::move(prepareIt), false)
     {
     }
+    StepScript(Play playIt, Tilts /*unused*/) : Step(className(typeid(Screen)), createScreen, playIt, {}, true) {}
 
 private:
     static Ref<Node> createScreen() { return Screen::create(); }

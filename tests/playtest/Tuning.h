@@ -7,7 +7,7 @@
 
 namespace lantern {
 
-/// The six keys, in the file's order.
+/// The keys of FDConfigManager, in the file's order.
 const std::vector<std::string>& tuningKeys();
 /// In place of the file's value, for the rest of the run. The key is one of `tuningKeys`.
 void retune(const std::string& key, double value);

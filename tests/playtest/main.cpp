@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace lantern {
 namespace {
@@ -75,8 +76,10 @@ int playtest(int argc, char** argv)
     tour->add_option("NAME", tourName)->required()->check(CLI::IsMember(namesOfAll<Tour>()));
     CLI::App* step =
         line.add_subcommand("step", "Open a scene through the fade and play it; or several, one after the other");
-    step->add_option("CLASS", stepNames)->required()->check(CLI::IsMember(namesOfAll<Step>()));
+    step->add_option("CLASS", stepNames)->check(CLI::IsMember(namesOfAll<Step>()));
     step->add_flag("--second", second, "Play in the style of the second round");
+    bool tilting = false;
+    step->add_flag("--tilting", tilting, "Also play each step that pours or shakes by tilting in the second round");
     CLI::App* mashing = line.add_subcommand("mash", "Open each scene in turn and mash it, as a small child would");
     mashing->add_option("--events", mashSettings.events, "So many touches, keys and shakes in all")
         ->check(CLI::PositiveNumber)
@@ -105,6 +108,12 @@ int playtest(int argc, char** argv)
         ->capture_default_str();
     benching->add_flag("--details", benchSettings.details, "Also print the figures of each scene and meal");
     CLI11_PARSE(line, argc, argv)
+    if (tilting)
+        std::ranges::copy(Step::tilting(), std::back_inserter(stepNames));
+    if (step->parsed() && stepNames.empty()) {
+        fmt::print(stderr, "Name a step to play, or give --tilting\n");
+        return EXIT_FAILURE;
+    }
     if (benching->parsed())
         return runBench(benchSettings) ? EXIT_SUCCESS : EXIT_FAILURE;
     settings.size = Surface::sizeFromOption(size);

@@ -3,7 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/files/PropertyList.h"
 
+#include <array>
+
 namespace lantern {
+
+std::span<const FDConfigManager::Key> FDConfigManager::keys()
+{
+    static constexpr std::array<Key, 6> all{{
+        {"move_duration", &FDConfigManager::setMoveDuration},
+        {"pour_duration", &FDConfigManager::setPourDuration},
+        {"mix_distance_interval", &FDConfigManager::setMixDistanceInterval},
+        {"mix_time_interval", &FDConfigManager::setMixTimeInterval},
+        {"mix_duration", &FDConfigManager::setMixDuration},
+        {"fade_duration", &FDConfigManager::setFadeDuration},
+    }};
+    return all;
+}
 
 FDConfigManager& FDConfigManager::getInstance()
 {
@@ -14,18 +29,12 @@ FDConfigManager& FDConfigManager::getInstance()
 FDConfigManager::FDConfigManager(std::string_view file)
 {
     const ValueMap values = readValueMap(file);
-    const auto required = [&](std::string_view key) {
-        const Value& value = valueAt(values, key);
+    for (const Key& key : keys()) {
+        const Value& value = valueAt(values, key.name);
         if (!value.isNumber())
-            stopWithError(fmt::format("{} gives no number for \"{}\"", file, key));
-        return value.asDouble();
-    };
-    move_duration_ = required("move_duration");
-    pour_duration_ = required("pour_duration");
-    mix_distance_interval_ = required("mix_distance_interval");
-    mix_time_interval_ = required("mix_time_interval");
-    mix_duration_ = required("mix_duration");
-    fade_duration_ = required("fade_duration");
+            stopWithError(fmt::format("{} gives no number for \"{}\"", file, key.name));
+        (this->*key.set)(value.asDouble());
+    }
 }
 
 } // namespace lantern

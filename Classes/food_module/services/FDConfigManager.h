@@ -2,13 +2,22 @@
 // Durations are seconds.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace lantern {
 
 class FDConfigManager {
 public:
+    /// A key of the file, and the setter of its value.
+    struct Key {
+        std::string_view name;
+        void (FDConfigManager::*set)(double);
+    };
+
     static FDConfigManager& getInstance();
+    /// The six, in the file's order.
+    static std::span<const Key> keys();
     /// Stops the game, naming what is missing, unless the file holds all six values.
     explicit FDConfigManager(std::string_view file);
     virtual ~FDConfigManager() = default;

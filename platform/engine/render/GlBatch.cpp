@@ -284,7 +284,8 @@ void GlBatch::leaveOutCovered(Batch& batch, std::span<const Cover> covers)
 void GlBatch::leaveOutWhatIsCovered()
 {
     std::vector<Cover> covers;
-    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+    const std::span<Batch> batches = collected();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         const bool colours = batch->pass.kind == Pass::Kind::colour;
         if (colours && !covers.empty())
             leaveOutCovered(*batch, covers);
@@ -296,7 +297,6 @@ void GlBatch::leaveOutWhatIsCovered()
                 covers.push_back({batch->pass.target.get(), intersection(area, batch->pass.scissor)});
         }
     }
-    std::erase_if(batches_, [](const Batch& batch) { return batch.triangles.empty(); });
 }
 
 std::unique_ptr<GlBatch> GlBatch::create()
@@ -332,20 +332,24 @@ void GlBatch::use(const Pass& pass, const std::shared_ptr<GlTexture>& texture, B
 
 void GlBatch::flush()
 {
-    if (!triangles_.empty()) {
+    Batch& batch = collecting();
+    if (!batch.triangles.empty()) {
         const auto isExact = [this](const Triangle& triangle) {
             return isOnTexels(triangle, pass_.viewport, texture_->size(), pass_.target != nullptr);
         };
         const auto isUntinted = [](const Triangle& triangle) {
             return std::ranges::all_of(triangle, [](const GlVertex& vertex) { return vertex.color == colors::white; });
         };
-        const bool smooth = texture_ && !std::ranges::all_of(triangles_, isExact);
-        const bool untinted = texture_ && std::ranges::all_of(triangles_, isUntinted);
-        batches_.push_back({pass_, texture_, blend_, smooth ? Sampling::smooth : Sampling::nearest, untinted,
-                            std::move(triangles_), std::move(covers_)});
+        batch.pass = pass_;
+        batch.texture = texture_;
+        batch.blend = blend_;
+        batch.sampling =
+            texture_ && !std::ranges::all_of(batch.triangles, isExact) ? Sampling::smooth : Sampling::nearest;
+        batch.isUntinted = texture_ && std::ranges::all_of(batch.triangles, isUntinted);
+        if (++collectedCount_ == batches_.size())
+            batches_.emplace_back();
     }
-    triangles_.clear();
-    covers_.clear();
+    collecting().covers.clear();
     pass_ = {};
     texture_ = nullptr;
 }
@@ -355,17 +359,27 @@ void GlBatch::submit()
     flush();
     leaveOutWhatIsCovered();
     clearWindowAsNeeded();
-    for (const Batch& batch : batches_)
-        draw(batch);
-    batches_.clear();
+    for (Batch& batch : collected()) {
+        if (!batch.triangles.empty())
+            draw(batch);
+        // The arrays keep their memory, but the textures are let go.
+        batch.pass.target.reset();
+        batch.texture.reset();
+        batch.triangles.clear();
+        batch.covers.clear();
+        batch.pieces.clear();
+    }
+    collectedCount_ = 0;
 }
 
 // Clearing is a good part of a software driver's frame. The colour is not cleared where a picture covers it all, and
 // the stencil only for the frame's first mask: a mask leaves its bits as they were.
 void GlBatch::clearWindowAsNeeded()
 {
-    const auto isOnWindow = [](const Batch& batch) { return batch.pass.target == nullptr; };
-    const bool needsStencil = !isWindowStencilClear_ && std::ranges::any_of(batches_, [&](const Batch& batch) {
+    const std::span<Batch> batches = collected();
+    // A batch that later ones cover wholly stays in its place, emptied.
+    const auto isOnWindow = [](const Batch& batch) { return batch.pass.target == nullptr && !batch.triangles.empty(); };
+    const bool needsStencil = !isWindowStencilClear_ && std::ranges::any_of(batches, [&](const Batch& batch) {
         return isOnWindow(batch) && batch.pass.stencilBits != 0;
     });
     isWindowStencilClear_ = isWindowStencilClear_ || needsStencil;
@@ -376,8 +390,8 @@ void GlBatch::clearWindowAsNeeded()
                    return contains(intersection(area, batch.pass.scissor), batch.pass.viewport);
                });
     };
-    const auto covering = colour ? std::ranges::find_if(batches_, coversItsViewport) : batches_.end();
-    const bool clearsAllColour = colour && covering == batches_.end();
+    const auto covering = colour ? std::ranges::find_if(batches, coversItsViewport) : batches.end();
+    const bool clearsAllColour = colour && covering == batches.end();
     if (needsStencil || clearsAllColour)
         clearNow(nullptr, clearsAllColour ? colour : std::nullopt, needsStencil);
     if (!colour || clearsAllColour)

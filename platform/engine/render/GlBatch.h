@@ -60,9 +60,9 @@ public:
 
     /// Sets how the triangles after it are drawn. A null texture is white.
     void use(const Pass& pass, const std::shared_ptr<GlTexture>& texture, Blend blend);
-    void add(const Triangle& triangle) { triangles_.push_back(triangle); }
+    void add(const Triangle& triangle) { collecting().triangles.push_back(triangle); }
     /// The triangles added so far paint every pixel of this area with opaque colour.
-    void covers(const Viewport& area) { covers_.push_back(area); }
+    void covers(const Viewport& area) { collecting().covers.push_back(area); }
     /// Hands over what is left and leaves the window as the target, ready to be shown.
     void finishFrame();
     void waitForDriver();
@@ -95,6 +95,9 @@ private:
 
     /// Ends the batch that is being collected.
     void flush();
+    /// The batches collected since the last submission.
+    std::span<Batch> collected() { return std::span(batches_).first(collectedCount_); }
+    Batch& collecting() { return batches_[collectedCount_]; }
     /// Hands every batch to the driver.
     void submit();
     void leaveOutWhatIsCovered();
@@ -115,9 +118,10 @@ private:
     Pass pass_;
     std::shared_ptr<GlTexture> texture_;
     Blend blend_ = Blend::normal;
-    std::vector<Triangle> triangles_;
-    std::vector<Viewport> covers_;
-    std::vector<Batch> batches_;
+    /// Those collected come first, then the one being collected, then spares. Each keeps its arrays from frame to
+    /// frame, so that the batches of the next frame fill them again without asking for memory.
+    std::vector<Batch> batches_ = std::vector<Batch>(1);
+    std::size_t collectedCount_ = 0;
     /// What the window is still to be cleared to before anything is drawn on it.
     std::optional<Color> windowColour_;
     /// Whether the window's stencil has been cleared since its frame began.

@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace lantern {
 namespace {
@@ -231,6 +232,11 @@ Image Renderer::read(Texture& canvas)
     for (Color& pixel : image.pixels())
         pixel = straight(pixel);
     return image;
+}
+
+void chooseDriverThreads()
+{
+    setenv("LP_NUM_THREADS", "2", 0);
 }
 
 } // namespace lantern

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
 #include "playtest/bench/FrameMeter.h"
 #include "playtest/steps/screens/Street.h"
 
@@ -192,6 +193,7 @@ void useBenchDevices()
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    chooseDriverThreads();
 }
 
 void bench(ScriptedPlayer& player, const BenchSettings& settings)

@@ -12,8 +12,9 @@ struct BenchSettings {
     bool details = false;
 };
 
-/// Chooses SDL's off-screen picture and its dummy sound device, which mixes in real time as any other does: for this
-/// process, before it opens either, and for those that it starts.
+/// Chooses SDL's off-screen picture and its dummy sound device, which mixes in real time as any other does, and the
+/// software driver's threads as the game chooses them: for this process, before it opens either, and for the game and
+/// the bare program that it starts.
 void useBenchDevices();
 /// Starts with the game just launched, and prints one `name value` a line.
 void bench(ScriptedPlayer& player, const BenchSettings& settings);

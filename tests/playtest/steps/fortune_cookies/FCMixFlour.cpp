@@ -16,7 +16,8 @@ Rule carryOverBowl(const char* file)
     return when(picture(file).with<FDComponentTouchMoveToPosition>()).dragTo(at(330, 680));
 }
 
-const StepScript<FCMixFlour> script([](ScriptedPlayer& player, Style style) { player.follow(mixingRules(style)); });
+const StepScript<FCMixFlour> script([](ScriptedPlayer& player, Style style) { player.follow(mixingRules(style)); },
+                                    tilts);
 
 } // namespace
 

@@ -44,9 +44,9 @@ void drainNoodles(ScriptedPlayer& player, Style style)
     player.follow({tipToTheLeft(style)});
 }
 
-const StepScript<FDAddWater> addWaterScript(addWater);
+const StepScript<FDAddWater> addWaterScript(addWater, tilts);
 const StepScript<FDChooseNoddle> chooseNoodlesScript(chooseNoodles);
-const StepScript<FDPourNoodle> drainNoodlesScript(drainNoodles);
+const StepScript<FDPourNoodle> drainNoodlesScript(drainNoodles, tilts);
 
 } // namespace
 } // namespace lantern

@@ -9,7 +9,7 @@ void play(ScriptedPlayer& player, Style style)
     cookAndCheckPicture(player, dishes::friedNoodles, wokRulesWithStrip(style));
 }
 
-const StepScript<FDFryNoodle> script(play);
+const StepScript<FDFryNoodle> script(play, tilts);
 
 } // namespace
 } // namespace lantern

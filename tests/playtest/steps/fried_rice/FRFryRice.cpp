@@ -9,7 +9,7 @@ void play(ScriptedPlayer& player, Style style)
     player.follow(wokRules(style));
 }
 
-const StepScript<FRFryRice> script(play);
+const StepScript<FRFryRice> script(play, tilts);
 
 } // namespace
 } // namespace lantern

@@ -9,7 +9,7 @@ void play(ScriptedPlayer& player, Style style)
     cookAndCheckPicture(player, dishes::friedRice, wokRulesWithStrip(style));
 }
 
-const StepScript<FRFryRiceEgg> script(play);
+const StepScript<FRFryRiceEgg> script(play, tilts);
 
 } // namespace
 } // namespace lantern

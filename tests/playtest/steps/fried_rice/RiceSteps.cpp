@@ -102,8 +102,8 @@ void makeEggs(ScriptedPlayer& player, Style style)
 }
 
 const StepScript<FRChooseRice> choosing(chooseRice);
-const StepScript<FRCleanRice> cleaning(cleanRice);
-const StepScript<FRCookRice> cooking(cookRice);
+const StepScript<FRCleanRice> cleaning(cleanRice, tilts);
+const StepScript<FRCookRice> cooking(cookRice, tilts);
 const StepScript<FRMakeEggs> beating(makeEggs);
 
 } // namespace

@@ -9,7 +9,7 @@ void play(ScriptedPlayer& player, Style style)
     cookAndCheckPicture(player, dishes::sweetAndSourChicken, wokRules(style));
 }
 
-const StepScript<SCFryChicken> script(play);
+const StepScript<SCFryChicken> script(play, tilts);
 
 } // namespace
 } // namespace lantern

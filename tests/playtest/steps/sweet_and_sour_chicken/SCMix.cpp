@@ -21,7 +21,7 @@ void play(ScriptedPlayer& player, Style style)
     });
 }
 
-const StepScript<SCMix> script(play);
+const StepScript<SCMix> script(play, tilts);
 
 } // namespace
 } // namespace lantern
