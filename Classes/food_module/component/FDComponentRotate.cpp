@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace lantern {
@@ -63,7 +64,8 @@ void FDComponentRotate::onTouchCancel(const Touch& touch)
 
 void FDComponentRotate::snapIfAtTarget(const Touch& touch)
 {
-    const int turned = (static_cast<int>(accumulatedAngle_) % fullTurn + fullTurn) % fullTurn;
+    // Not cut to whole degrees: a turn of 171.99999 would otherwise snap the knob a degree past its mark.
+    const double turned = std::fmod(std::fmod(accumulatedAngle_, fullTurn) + fullTurn, fullTurn);
     // The last step can carry the knob beyond the snap range, from where it turns neither way.
     const bool isPastTarget = isClockWiseRotate_ && owner()->rotation() >= rotateTargetDegree_;
     if (std::abs(turned - rotateTargetDegree_) > snapRange && !isPastTarget)

@@ -36,12 +36,14 @@ public:
 
 TEST_F(RotateTest, SnapsFromFourteenDegreesShortToHoweverFarTheLastStepWent)
 {
-    for (const auto& angles : {std::vector{166.1}, {179.0, 194.1}, {179.0, 198.5, 210.0}}) {
+    // A turn a hair short of a whole degree, as a scaled screen's touches give, lands on the mark all the same.
+    for (const auto& angles :
+         {std::vector{166.1}, {171.9999999}, {179.0, 194.1}, {179.0, 198.5, 210.0}, {179.0, 189.9999999}}) {
         addKnob();
         turnThrough(angles);
         lift();
         circle(axis, 40);
-        EXPECT_NEAR(knob->rotation(), 180, 1);
+        EXPECT_NEAR(knob->rotation(), 180, 1e-6) << angles.back();
         EXPECT_THAT(takeEvents(), ElementsAre("reached", "ended")) << angles.back();
     }
 }

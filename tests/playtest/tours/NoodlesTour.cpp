@@ -32,7 +32,7 @@ void turnKnob(ScriptedPlayer& player, Style style)
         player.check(!ScriptedPlayer::sees(named("fire")), "a knob let go half way lights no fire");
     }
     turn(pick(style, 72, 300));
-    player.check(std::abs(knob.rotation() - 180) < 1, "the knob rests on its mark");
+    player.check(std::abs(knob.rotation() - 180) < 1, fmt::format("the knob rests on its mark ({})", knob.rotation()));
     player.check(ScriptedPlayer::sees(named("fire")), "the knob lights the fire");
 }
 
