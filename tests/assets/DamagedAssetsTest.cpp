@@ -1,11 +1,15 @@
 // The real assets, cut short or garbled: each is reported by name, and no scene crashes without it.
 #include "assets/BuiltAssets.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
 #include "food_module/services/FDSoundManager.h"
 #include "food_module/services/FDTest.h"
 #include "support/GameTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace lantern {
 namespace {
@@ -63,6 +67,11 @@ TEST_F(DamagedAssetsTest, ASoundIsOneErrorThatNamesIt)
         audio().setBackend(deviceBackend());
         sounds().playLoopEffect(file);
         sounds().playSound(file);
+        // Damage further on is found by the decoder's worker, and reported by a later frame.
+        for (int waits = 0; waits < 1000 && !audio().soundingLoops().empty(); ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            audio().poll();
+        }
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
     }
 }

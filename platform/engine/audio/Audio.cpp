@@ -10,13 +10,30 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend)
     backend_ = std::move(backend);
     loops_.clear();
     unplayable_.clear();
+    names_.clear();
+}
+
+void Audio::poll()
+{
+    for (const std::string& path : backend_->poll()) {
+        const auto named = names_.find(path);
+        const std::string file = named != names_.end() ? named->second : path;
+        std::erase_if(loops_, [&](const auto& loop) { return loop.second == file; });
+        if (unplayable_.insert(file).second)
+            logError("{}: the sound is damaged", file);
+    }
 }
 
 EffectId Audio::playEffect(std::string_view file, bool loop)
 {
+    poll();
     const EffectId id = ++lastId_;
     const PlayedSound sound{loop ? PlayedSound::Kind::loop : PlayedSound::Kind::effect, std::string(file)};
-    if (!start(sound, [&](const std::string& path) { return backend_->playEffect(id, path, loop); }))
+    const auto play = [&](const std::string& path) {
+        names_.try_emplace(path, sound.file);
+        return backend_->playEffect(id, path, loop);
+    };
+    if (!start(sound, play))
         return noEffect;
     if (loop)
         loops_[id] = sound.file;

@@ -2,6 +2,10 @@
 // through `audio()`; it is silent until the shell gives it the device's back end.
 //
 // A file that is missing or damaged logs one error, however often it is asked for. An empty name plays nothing.
+//
+// An effect whose sound has not been decoded yet is decoded off the main thread; it counts as playing meanwhile, and
+// sounds from the first poll that finds its samples in. Damage that only the whole decode finds is logged by that
+// poll, and ends the effect.
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
@@ -43,6 +47,9 @@ public:
     void stopEffect(EffectId id);
     void stopAllEffects();
     bool isEffectPlaying(EffectId id) const;
+    /// Starts the effects whose sounds have been decoded, and reports those found damaged. Once a frame, and at each
+    /// effect that is played.
+    void poll();
     /// The files of the looping effects that nobody has stopped, oldest first.
     std::vector<std::string> soundingLoops() const;
 
@@ -57,6 +64,8 @@ private:
     EffectId lastId_ = noEffect;
     std::map<EffectId, std::string> loops_;
     std::set<std::string> unplayable_;
+    /// The effects' files by their full paths, which is how the back end reports them.
+    std::map<std::string, std::string> names_;
 };
 
 Audio& audio();

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundCache.h"
+#include "engine/audio/SoundWorker.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -8,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace lantern {
 namespace {
@@ -39,20 +43,18 @@ public:
 
     bool playEffect(EffectId id, const std::string& path, bool loop) override
     {
-        clearEndedChannels();
-        auto samples = cache_.get(path);
-        if (!samples)
-            return false;
-
-        // A free channel, or else that of the oldest effect; a loop is the last to give way.
-        const auto channel =
-            std::ranges::min_element(channels_, {}, [](const Channel& c) { return std::tie(c.loop, c.id); });
-        channel->clear();
-        channel->id = id;
-        channel->loop = loop;
-        channel->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->values.data()), samples->bytes()));
-        channel->samples = std::move(samples);
-        Mix_PlayChannel(static_cast<int>(channel - channels_.begin()), channel->chunk.get(), repeats(loop));
+        takeDecoded();
+        if (auto samples = cache_.find(path)) {
+            start(id, loop, std::move(samples));
+            return true;
+        }
+        if (!decoding_.contains(path)) {
+            if (!beginsAsSound(path))
+                return false;
+            decoding_.insert(path);
+            worker_.add(path);
+        }
+        waiting_.push_back({id, path, loop});
         return true;
     }
 
@@ -73,12 +75,27 @@ public:
 
     void stopEffect(EffectId id) override
     {
+        std::erase_if(waiting_, [&](const Waiting& effect) { return effect.id == id; });
         if (const auto channel = channelOf(id))
             channels_[*channel].clear();
     }
 
-    void stopAllEffects() override { std::ranges::for_each(channels_, &Channel::clear); }
-    bool isEffectPlaying(EffectId id) const override { return channelOf(id).has_value(); }
+    void stopAllEffects() override
+    {
+        waiting_.clear();
+        std::ranges::for_each(channels_, &Channel::clear);
+    }
+
+    bool isEffectPlaying(EffectId id) const override
+    {
+        return std::ranges::find(waiting_, id, &Waiting::id) != waiting_.end() || channelOf(id).has_value();
+    }
+
+    std::vector<std::string> poll() override
+    {
+        takeDecoded();
+        return std::exchange(damaged_, {});
+    }
 
 private:
     struct Channel {
@@ -94,6 +111,44 @@ private:
             *this = {};
         }
     };
+
+    /// An effect whose samples are being decoded.
+    struct Waiting {
+        EffectId id = noEffect;
+        std::string path;
+        bool loop = false;
+    };
+
+    void start(EffectId id, bool loop, std::shared_ptr<Samples> samples)
+    {
+        clearEndedChannels();
+        // A free channel, or else that of the oldest effect; a loop is the last to give way.
+        const auto channel =
+            std::ranges::min_element(channels_, {}, [](const Channel& c) { return std::tie(c.loop, c.id); });
+        channel->clear();
+        channel->id = id;
+        channel->loop = loop;
+        channel->chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->values.data()), samples->bytes()));
+        channel->samples = std::move(samples);
+        Mix_PlayChannel(static_cast<int>(channel - channels_.begin()), channel->chunk.get(), repeats(loop));
+    }
+
+    /// Keeps what the worker has decoded, and starts the effects that waited for it, oldest first.
+    void takeDecoded()
+    {
+        for (SoundWorker::Decoded& decoded : worker_.takeDecoded()) {
+            const std::string& path = decoded.path;
+            decoding_.erase(path);
+            const auto samples = decoded.samples ? cache_.add(path, std::move(*decoded.samples)) : nullptr;
+            if (!samples)
+                damaged_.push_back(path);
+            for (const Waiting& effect : waiting_) {
+                if (samples && effect.path == path)
+                    start(effect.id, effect.loop, samples);
+            }
+            std::erase_if(waiting_, [&](const Waiting& effect) { return effect.path == path; });
+        }
+    }
 
     std::optional<int> channelOf(EffectId id) const
     {
@@ -115,6 +170,13 @@ private:
     SoundCache cache_{decodedBudget};
     std::array<Channel, channelCount> channels_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    /// The files handed to the worker whose samples have not been taken yet.
+    std::set<std::string> decoding_;
+    /// Oldest first.
+    std::vector<Waiting> waiting_;
+    /// The files whose damage the worker found, until they are polled.
+    std::vector<std::string> damaged_;
+    SoundWorker worker_;
 };
 
 } // namespace

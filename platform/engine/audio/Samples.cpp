@@ -41,15 +41,30 @@ Samples readAll(mpg123_handle* decoder)
     return samples;
 }
 
-} // namespace
-
-std::optional<Samples> decodeSound(const std::string& path)
+/// Reads as far as the first frame; null if the file is missing or does not begin as MP3 sound.
+Decoder openSound(const std::string& path, long& rate)
 {
-    const Decoder decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
-    long rate = 0;
+    Decoder decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0) != MPG123_OK ||
         mpg123_open_fixed(decoder.get(), path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
         mpg123_getformat(decoder.get(), &rate, nullptr, nullptr) != MPG123_OK)
+        decoder.reset();
+    return decoder;
+}
+
+} // namespace
+
+bool beginsAsSound(const std::string& path)
+{
+    long rate = 0;
+    return openSound(path, rate) != nullptr;
+}
+
+std::optional<Samples> decodeSound(const std::string& path)
+{
+    long rate = 0;
+    const Decoder decoder = openSound(path, rate);
+    if (!decoder)
         return std::nullopt;
 
     const off_t promisedFrames = mpg123_length(decoder.get());

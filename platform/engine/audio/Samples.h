@@ -22,5 +22,8 @@ struct Samples {
 /// Decodes the MP3 file at this full path, without the encoder's padding, so that a loop has no gap. Needs no sound
 /// device. Nothing if the file is missing or holds no sound.
 std::optional<Samples> decodeSound(const std::string& path);
+/// Whether the file at this full path opens as MP3 sound, from its first frame alone: a quick look that catches a
+/// missing or foreign file, though not one damaged further on.
+bool beginsAsSound(const std::string& path);
 
 } // namespace lantern

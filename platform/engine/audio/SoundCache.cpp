@@ -6,16 +6,26 @@ namespace lantern {
 
 std::shared_ptr<Samples> SoundCache::get(const std::string& path)
 {
-    if (const auto known = std::ranges::find(entries_, path, &Entry::path); known != entries_.end())
-        std::rotate(known, known + 1, entries_.end());
-    else if (auto decoded = decodeSound(path))
-        entries_.push_back({path, std::make_shared<Samples>(std::move(*decoded))});
-    else
-        return nullptr;
+    if (auto known = find(path))
+        return known;
+    auto decoded = decodeSound(path);
+    return decoded ? add(path, std::move(*decoded)) : nullptr;
+}
 
-    auto samples = entries_.back().samples;
-    trim();
-    return samples;
+std::shared_ptr<Samples> SoundCache::find(const std::string& path)
+{
+    const auto known = std::ranges::find(entries_, path, &Entry::path);
+    if (known == entries_.end())
+        return nullptr;
+    std::rotate(known, known + 1, entries_.end());
+    return keepBack();
+}
+
+std::shared_ptr<Samples> SoundCache::add(const std::string& path, Samples samples)
+{
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.path == path; });
+    entries_.push_back({path, std::make_shared<Samples>(std::move(samples))});
+    return keepBack();
 }
 
 std::size_t SoundCache::bytes() const
@@ -24,6 +34,13 @@ std::size_t SoundCache::bytes() const
     for (const auto& entry : entries_)
         total += entry.samples->bytes();
     return total;
+}
+
+std::shared_ptr<Samples> SoundCache::keepBack()
+{
+    auto samples = entries_.back().samples;
+    trim();
+    return samples;
 }
 
 void SoundCache::trim()

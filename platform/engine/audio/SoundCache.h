@@ -15,8 +15,12 @@ class SoundCache {
 public:
     explicit SoundCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
-    /// Null if the file at this full path cannot be decoded.
+    /// Decodes the file at this full path unless it is kept. Null if it cannot be decoded.
     std::shared_ptr<Samples> get(const std::string& path);
+    /// Null unless the file at this full path is kept.
+    std::shared_ptr<Samples> find(const std::string& path);
+    /// Keeps the samples decoded elsewhere, in place of any that were kept for the path.
+    std::shared_ptr<Samples> add(const std::string& path, Samples samples);
     std::size_t bytes() const;
 
 private:
@@ -25,6 +29,8 @@ private:
         std::shared_ptr<Samples> samples;
     };
 
+    /// Answers the one at the back, held while the others are trimmed so that it stays.
+    std::shared_ptr<Samples> keepBack();
     void trim();
 
     std::size_t budget_;

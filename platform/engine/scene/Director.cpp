@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/action/RunningAction.h"
+#include "engine/audio/Audio.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,7 @@ void Director::frame(Drawing drawing)
     if (requestedScene_)
         beginSceneChange();
     textures().receiveDecoded();
+    audio().poll();
     if (drawing == Drawing::on)
         draw();
     releaseKeptObjects();

@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,12 +51,23 @@ protected:
         audio().setBackend(deviceBackend());
     }
 
+    /// Polls as the frames would, for up to ten seconds.
+    template <typename Done>
+    static bool soon(Done done)
+    {
+        for (int waits = 0; waits < 1000 && !done(); ++waits) {
+            SDL_Delay(10);
+            audio().poll();
+        }
+        return done();
+    }
+
     static bool endsSoon(EffectId id)
     {
-        for (int waits = 0; waits < 1000 && audio().isEffectPlaying(id); ++waits)
-            SDL_Delay(10);
-        return !audio().isEffectPlaying(id);
+        return soon([&] { return !audio().isEffectPlaying(id); });
     }
+
+    static int soundingChannels() { return Mix_Playing(-1); }
 };
 
 TEST_F(AudioTest, TellsWhatIsPlayedAndWhichLoopsStillSound)
@@ -128,6 +140,7 @@ TEST_F(AudioTest, AFlurryOfTapsTakesTheOldestEffectsChannelAndSparesTheLoop)
     useDevice();
     addTone("long.mp3", 5);
     const auto loop = audio().playEffect("long.mp3", true);
+    ASSERT_TRUE(soon([] { return soundingChannels() == 1; }));
     const auto first = audio().playEffect("long.mp3");
     EffectId last = noEffect;
     for (int tap = 0; tap < 100; ++tap)
@@ -136,6 +149,63 @@ TEST_F(AudioTest, AFlurryOfTapsTakesTheOldestEffectsChannelAndSparesTheLoop)
     EXPECT_TRUE(audio().isEffectPlaying(loop));
     EXPECT_FALSE(audio().isEffectPlaying(first));
     EXPECT_TRUE(audio().isEffectPlaying(last));
+}
+
+TEST_F(AudioTest, AnEffectPlaysOnceTheWorkerHasDecodedItAndCountsAsPlayingMeanwhile)
+{
+    useDevice();
+    addTone("long.mp3", 2);
+    const auto loop = audio().playEffect("long.mp3", true);
+    EXPECT_EQ(soundingChannels(), 0);
+    EXPECT_TRUE(audio().isEffectPlaying(loop));
+    EXPECT_THAT(sandbox.sounds, ElementsAre(PlayedSound{Kind::loop, "long.mp3"}));
+
+    EXPECT_TRUE(soon([] { return soundingChannels() == 1; }));
+    EXPECT_TRUE(audio().isEffectPlaying(loop));
+    // Now it is kept, and the next one starts at once.
+    const auto again = audio().playEffect("long.mp3");
+    EXPECT_EQ(soundingChannels(), 2);
+    EXPECT_TRUE(endsSoon(again));
+}
+
+TEST_F(AudioTest, AnEffectStoppedBeforeItsSamplesArriveNeverSounds)
+{
+    useDevice();
+    addTone("long.mp3", 2);
+    addTone("other.mp3", 2);
+    addTone("tick.mp3", 0.1);
+    const auto stopped = audio().playEffect("long.mp3", true);
+    const auto twin = audio().playEffect("long.mp3", true);
+    const auto other = audio().playEffect("other.mp3", true);
+    audio().stopEffect(stopped);
+    EXPECT_FALSE(audio().isEffectPlaying(stopped));
+    EXPECT_TRUE(audio().isEffectPlaying(twin));
+    audio().stopAllEffects();
+    EXPECT_FALSE(audio().isEffectPlaying(other));
+
+    // The worker takes the files in turn, so once the tick has played the loops' samples are in.
+    EXPECT_TRUE(endsSoon(audio().playEffect("tick.mp3")));
+    audio().poll();
+    EXPECT_EQ(soundingChannels(), 0);
+    for (const EffectId id : {stopped, twin, other})
+        EXPECT_FALSE(audio().isEffectPlaying(id));
+    EXPECT_TRUE(audio().soundingLoops().empty());
+}
+
+TEST_F(AudioTest, DamageThatOnlyTheWholeDecodeFindsIsOneErrorAndEndsTheEffect)
+{
+    useDevice();
+    const auto path = addTone("whole.mp3", 1);
+    addFile("cut.mp3", files().read(path).value().substr(0, 3000));
+    ASSERT_TRUE(beginsAsSound(files().fullPath("cut.mp3")));
+
+    const auto loop = audio().playEffect("cut.mp3", true);
+    ASSERT_NE(loop, noEffect);
+    EXPECT_TRUE(endsSoon(loop));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cut.mp3: the sound is damaged")));
+    EXPECT_TRUE(audio().soundingLoops().empty());
+    EXPECT_EQ(audio().playEffect("cut.mp3"), noEffect);
+    EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(AudioTest, DecodingGivesBackTheWaveWithoutPaddingAtAnyRate)
