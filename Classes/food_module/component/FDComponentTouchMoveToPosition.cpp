@@ -45,7 +45,8 @@ bool FDComponentTouchMoveToPosition::onTouchTakeOver(const Touch& touch)
     // A finger that lands beside an ignored one starts afresh, once the owner is home. One that misses leaves the
     // ignored finger ignored: its gesture never began, so it must not move the owner, nor end as a drop on the target.
     const bool claimed = onTouchBegin(touch);
-    isIgnoringTouch_ = isIgnoringTouch_ || !claimed;
+    if (!claimed)
+        isIgnoringTouch_ = true;
     return claimed;
 }
 

@@ -44,6 +44,9 @@ public:
     bool playEffect(EffectId id, const std::string& path, bool loop) override
     {
         takeDecoded();
+        // Just found damaged by the worker: not worth decoding again.
+        if (std::ranges::find(damaged_, path) != damaged_.end())
+            return false;
         if (auto samples = cache_.find(path)) {
             start(id, loop, std::move(samples));
             return true;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -225,8 +226,13 @@ void Files::writeLater(std::string_view name, MakeBytes makeBytes)
 {
     // Without a folder it all stays in memory, which is quick.
     if (writableFolder_.empty()) {
-        if (auto bytes = makeBytes())
-            write(name, std::move(*bytes));
+        // What is thrown costs only this file, as on the worker.
+        try {
+            if (auto bytes = makeBytes())
+                write(name, std::move(*bytes));
+        } catch (const std::exception& exception) {
+            logError("{} is not written: {}", writablePath(name), exception.what());
+        }
         return;
     }
     if (!writes_)

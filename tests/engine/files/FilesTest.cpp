@@ -129,6 +129,13 @@ TEST_F(FilesTest, AWriteThatThrowsIsOneErrorAndTheWritesAfterItHappen)
     expectError(path + " is not written");
     EXPECT_EQ(files().read(path), "fried rice");
     EXPECT_EQ(Files().read(files().writablePath("note.png")), "good luck");
+
+    // Without a folder the bytes are made at once, and what they throw costs as little.
+    files().setWritableFolder("");
+    files().writeLater("dish.png", []() -> std::optional<std::string> { throw std::bad_alloc(); });
+    expectError("dish.png is not written");
+    files().writeLater("note.png", [] { return "good luck"; });
+    EXPECT_EQ(files().read("note.png"), "good luck");
 }
 
 TEST_F(FilesTest, SettingTheFolderRemovesTheDraftsOfGamesThatAreGoneAndOnlyThose)
