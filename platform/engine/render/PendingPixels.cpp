@@ -41,6 +41,8 @@ void PendingPixels::decode()
     } catch (const std::exception& error) {
         // A picture that cannot be had costs only itself; the game goes on.
         failure_ = error.what();
+    } catch (...) {
+        failure_ = "an unknown exception";
     }
 }
 

@@ -1,8 +1,8 @@
 // Keeps one texture for each picture file in use. There is one, reached through `textures()`.
 //
-// A picture's size comes at once from its file's header, which is all that the main thread reads of it; a worker of the
-// cache reads the whole file and decodes its pixels from the moment it is asked for, and whatever needs them waits for
-// them (see Texture).
+// A picture's size comes at once from its file's header, which for an asset is all that the main thread reads of it; a
+// file that the game writes is read whole first, since it may still be on its way. A worker of the cache reads the rest
+// and decodes the pixels from the moment the picture is asked for, and whatever needs them waits for them (see Texture).
 #pragma once
 
 #include "engine/render/Decoder.h"
