@@ -2,7 +2,7 @@
 //
 // A picture's size comes at once from its file's header, which for an asset is all that the main thread reads of it; a
 // file that the game writes is read whole first, since it may still be on its way. A worker of the cache reads the rest
-// and decodes the pixels from the moment the picture is asked for, and whatever needs them waits for them (see Texture).
+// and decodes the pixels from the moment the picture is asked for; whatever needs them waits for them (see Texture).
 #pragma once
 
 #include "engine/render/Decoder.h"
