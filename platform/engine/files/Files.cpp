@@ -181,8 +181,10 @@ void Files::setWritableFolder(std::string_view folder)
 
 std::string Files::fullPath(std::string_view name) const
 {
+    // A write leaves its outcome before it stops being under way, so asking first misses none that ends meanwhile.
+    const bool isBeingWritten = writes_ && writes_->isWriting(name);
     takeInEndedWrites();
-    if (keptInMemory_.contains(name) || (writes_ && writes_->isWriting(name)))
+    if (isBeingWritten || keptInMemory_.contains(name))
         return std::string(name);
     if (!name.starts_with('/')) {
         for (const auto& folder : searchPaths_) {

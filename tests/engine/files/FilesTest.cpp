@@ -181,6 +181,22 @@ TEST_F(FilesTest, AnUnwritableProfileIsReportedOnceAndKeptInMemory)
     EXPECT_THAT(sandbox.log, testing::Contains(HasSubstr("not a folder")).Times(1));
 }
 
+TEST_F(FilesTest, ASettingIsSeenAtOnceHoweverQuicklyItsWriteFails)
+{
+    const std::string folder = addFile("not a folder", "") + "/profile";
+    // The write fails within microseconds; checking after ever longer pauses sweeps the check across its end.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        // Nothing is kept in memory yet, so the check finds the setting only if it knows of the write.
+        files().setWritableFolder(folder);
+        const bool value = attempt % 2 == 0;
+        storeBool("seen", value);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::nanoseconds(attempt % 200 * 500);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        ASSERT_EQ(storedBool("seen", !value), value) << "attempt " << attempt;
+    }
+}
+
 TEST(InterruptedWriteTest, LeavesTheOldFileOrTheNewWholeAndNoDraftAfterTheNextStart)
 {
     const std::string oldBytes(1000, 'o');
