@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace lantern {
 namespace {
@@ -236,7 +238,9 @@ Image Renderer::read(Texture& canvas)
 
 void chooseDriverThreads()
 {
-    setenv("LP_NUM_THREADS", "2", 0);
+    constexpr unsigned most = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, most);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 } // namespace lantern

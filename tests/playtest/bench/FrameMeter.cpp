@@ -5,6 +5,8 @@
 #include "playtest/Watchdog.h"
 
 #include <bit>
+#include <chrono>
+#include <thread>
 
 namespace lantern {
 namespace {
@@ -35,6 +37,7 @@ FrameMeter::~FrameMeter()
 void FrameMeter::measure(double logicSeconds)
 {
     logic_.add(logicSeconds);
+    keepPaceOfSceneChange();
     const bool due = ++frameCount_ % drawEvery_ == 0;
     if (!due && logicSeconds < longLogic)
         return;
@@ -50,6 +53,15 @@ void FrameMeter::measure(double logicSeconds)
         scene.bareFrames.add(bareFrame);
         bareFrames_.add(bareFrame);
     }
+}
+
+void FrameMeter::keepPaceOfSceneChange()
+{
+    if (director().isChangingScene()) {
+        const double due = previousFrame_ + director().frameInterval();
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - steadySeconds()));
+    }
+    previousFrame_ = steadySeconds();
 }
 
 double timeDrawing()

@@ -4,6 +4,10 @@
 // A frame's time is that of its touches, its logic, its drawing and the wait until the driver is done. To keep the run
 // short, only one frame in a few is drawn, and besides each one whose logic took long. What the others would have cost
 // once only (a picture's upload, a shader, strokes on a canvas) falls to the next that is drawn.
+//
+// The frames of a change of scene keep the game's own pace, one each frame interval as the shell shows them: that time
+// is what the workers have to unpack the next screen's pictures while the old one fades. Run faster, the first frame
+// of every screen would wait for pictures that in the game are long ready.
 #pragma once
 
 #include "playtest/bench/Process.h"
@@ -39,11 +43,14 @@ public:
 
 private:
     void measure(double logicSeconds);
+    void keepPaceOfSceneChange();
 
     Player& player_;
     Process& bareProgram_;
     int drawEvery_;
     long frameCount_ = 0;
+    /// When the logic of the frame before ended.
+    double previousFrame_ = 0;
     Scenes scenes_;
     Series logic_;
     Series bareFrames_;
