@@ -4,6 +4,7 @@
 #include "dishes/common/Stirring.h"
 #include "dishes/fortune_cookies/FCCutDough.h"
 #include "dishes/fortune_cookies/FCMixFlour.h"
+#include "engine/render/TextureCache.h"
 #include "food_module/Kitchen.h"
 
 namespace lantern {
@@ -39,6 +40,10 @@ bool FCRollDough::init()
     wobbler_ = addChildToContentLayer(Node::create(), boardZ);
     wobbler_->setPosition(at(boardPlace));
     dough_ = wobbler_->add(Sprite::create(numbered(doughFormat, 1)));
+    for (int number = rollIndex_; number <= lastPicture; ++number) {
+        for (const std::string_view format : {flourFormat, doughFormat})
+            laterPictures_.push_back(textures().get(numbered(format, number)));
+    }
 
     pin_ = addSpriteToContentLayer("res/fortune cookie_cut/4/stick.png", {}, pinZ);
     FDActionHelper::moveInToScene(pin_, at(320, 787), ActionDirection::left, [this] { awaitRolling(); });

@@ -1,7 +1,10 @@
 // The second step of the fortune cookies: the child rolls the ball of dough, in five stages, into a thin sheet.
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "food_module/layer/FDBaseScene.h"
+
+#include <vector>
 
 namespace lantern {
 
@@ -26,6 +29,8 @@ private:
     Ref<Node> wobbler_;
     /// The number of the next pictures of flour and dough.
     int rollIndex_ = 2;
+    /// Those of the later stages, unpacked while the child rolls, so that the frame which shows one need not wait.
+    std::vector<Ref<Texture>> laterPictures_;
 };
 
 } // namespace lantern
