@@ -12,6 +12,8 @@ namespace {
 
 constexpr double pageDuration = 22;
 constexpr double turnDuration = 1;
+/// Long enough for the workers to unpack the next page's pictures.
+constexpr double unpackingLead = 2;
 constexpr int fireworkCount = 3;
 constexpr double fireworkInterval = 2;
 
@@ -35,6 +37,7 @@ bool StoryScene::init()
     soundFireworks();
     addSkipButtonIfStoryWasSeen(*this);
     sounds().playSoundWithKey("voice_openingstory_scene1");
+    run(after(pageDuration - unpackingLead, [this] { nextPage_ = Layout::create(StoryScene2::pageFile); }));
     run(after(pageDuration, opener<StoryScene2>(pageTurn)));
     return true;
 }

@@ -45,7 +45,7 @@ bool StoryScene2::init()
     addSkipButtonIfStoryWasSeen(*this);
     rememberStoryWasSeen();
 
-    auto* page = add(Layout::create("ui/studio/story_node2.csb"), 1);
+    auto* page = add(Layout::create(pageFile), 1);
     page->setPosition(contentSize().centre());
     for (int number = 1; number <= pictureCount; ++number)
         dropIn(*page->part(numbered("pic%d", number)), number * pictureInterval);

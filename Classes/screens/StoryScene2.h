@@ -3,12 +3,16 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string_view>
+
 namespace lantern {
 
 class StoryScene2 : public Layer {
 public:
     static Ref<StoryScene2> create();
     bool init() override;
+
+    static constexpr std::string_view pageFile = "ui/studio/story_node2.csb";
 };
 
 } // namespace lantern

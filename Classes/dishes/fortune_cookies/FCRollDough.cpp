@@ -40,10 +40,7 @@ bool FCRollDough::init()
     wobbler_ = addChildToContentLayer(Node::create(), boardZ);
     wobbler_->setPosition(at(boardPlace));
     dough_ = wobbler_->add(Sprite::create(numbered(doughFormat, 1)));
-    for (int number = rollIndex_; number <= lastPicture; ++number) {
-        for (const std::string_view format : {flourFormat, doughFormat})
-            laterPictures_.push_back(textures().get(numbered(format, number)));
-    }
+    unpackNextPictures();
 
     pin_ = addSpriteToContentLayer("res/fortune cookie_cut/4/stick.png", {}, pinZ);
     FDActionHelper::moveInToScene(pin_, at(320, 787), ActionDirection::left, [this] { awaitRolling(); });
@@ -73,6 +70,16 @@ void FCRollDough::flatten()
     };
     fdUtils::gradientChangeTexture(flour_, numbered(flourFormat, number), {}, crossFadeSeconds);
     fdUtils::gradientChangeTexture(dough_, numbered(doughFormat, number), finishIfFlat, crossFadeSeconds);
+    unpackNextPictures();
+}
+
+void FCRollDough::unpackNextPictures()
+{
+    nextPictures_.clear();
+    if (rollIndex_ > lastPicture)
+        return;
+    for (const std::string_view format : {flourFormat, doughFormat})
+        nextPictures_.push_back(textures().get(numbered(format, rollIndex_)));
 }
 
 void FCRollDough::finish()

@@ -20,6 +20,7 @@ private:
     void awaitRolling();
     void flatten();
     void finish();
+    void unpackNextPictures();
 
     Weak<Sprite> pin_;
     Weak<FDComponentMix> mix_;
@@ -29,8 +30,8 @@ private:
     Ref<Node> wobbler_;
     /// The number of the next pictures of flour and dough.
     int rollIndex_ = 2;
-    /// Those of the later stages, unpacked while the child rolls, so that the frame which shows one need not wait.
-    std::vector<Ref<Texture>> laterPictures_;
+    /// Those of the next stage, unpacked while the child rolls, so that the frame which shows them need not wait.
+    std::vector<Ref<Texture>> nextPictures_;
 };
 
 } // namespace lantern

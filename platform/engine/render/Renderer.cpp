@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
-#include <thread>
 
 namespace lantern {
 namespace {
@@ -238,9 +236,7 @@ Image Renderer::read(Texture& canvas)
 
 void chooseDriverThreads()
 {
-    constexpr unsigned most = 4;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, most);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    setenv("LP_NUM_THREADS", "2", 0);
 }
 
 } // namespace lantern
