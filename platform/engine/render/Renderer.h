@@ -91,9 +91,9 @@ Renderer& renderer();
 
 /// Without a graphics card, Mesa's software driver splits each frame among as many threads as there are cores. A
 /// phone-sized frame costs more to hand out to a dozen and wait for than the extra threads save. Two fill a frame of
-/// play in some 10 ms, well within its 60th of a second; four would take half as long, for some 15 % more of a core on
-/// the home screen. So this sets two, unless the environment already names a number. Call it before a surface opens: it
-/// holds for this process, and for the programs that it starts afterwards.
+/// play in some 10 ms, within its 60th of a second, and leave the other cores to the workers that unpack pictures and
+/// sounds. So this sets two, unless the environment already names a number. Call it before a surface opens: it holds
+/// for this process, and for the programs that it starts afterwards.
 void chooseDriverThreads();
 
 } // namespace lantern
