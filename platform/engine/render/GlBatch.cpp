@@ -92,10 +92,10 @@ void setColorWrites(bool enabled)
     glColorMask(writes, writes, writes, writes);
 }
 
-void bindTarget(GlTexture* target, bool withStencil)
+void bindTarget(GlTexture* target, bool withStencil, bool isClearedWhole = false)
 {
     if (target)
-        target->bindAsTarget(withStencil);
+        target->bindAsTarget(withStencil, isClearedWhole);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -480,7 +480,7 @@ void GlBatch::clear(GlTexture* target, Color color)
 
 void GlBatch::clearNow(GlTexture* target, std::optional<Color> color, bool withStencil, std::optional<Viewport> area)
 {
-    bindTarget(target, false);
+    bindTarget(target, false, color && !area);
     setEnabled(GL_SCISSOR_TEST, area.has_value());
     if (area)
         glScissor(area->x, area->y, area->width, area->height);

@@ -13,6 +13,8 @@ int currentContext = 1;
 
 GlTexture::GlTexture(Image pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels)) {}
 
+GlTexture::GlTexture(int width, int height) : width_(width), height_(height) {}
+
 GlTexture::~GlTexture()
 {
     if (!isInDriver())
@@ -42,9 +44,12 @@ void GlTexture::bind(Sampling sampling)
         glTexParameteri(GL_TEXTURE_2D, filter, sampling == Sampling::smooth ? GL_LINEAR : GL_NEAREST);
 }
 
-void GlTexture::upload()
+void GlTexture::upload(bool isClearedWhole)
 {
-    const Image image = pixels_.pixels().empty() ? Image(width_, height_) : std::exchange(pixels_, {});
+    Image image = std::exchange(pixels_, {});
+    // Without pixels it is clear; a clear of the whole that follows at once makes the zeros needless.
+    if (image.pixels().empty() && !isClearedWhole)
+        image = Image(width_, height_);
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
 
@@ -52,13 +57,14 @@ void GlTexture::upload()
     glBindTexture(GL_TEXTURE_2D, texture_);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().empty() ? nullptr : image.pixels().data());
 }
 
-void GlTexture::bindAsTarget(bool withStencil)
+void GlTexture::bindAsTarget(bool withStencil, bool isClearedWhole)
 {
     if (!isInDriver())
-        upload();
+        upload(isClearedWhole);
     if (framebuffer_ == 0) {
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

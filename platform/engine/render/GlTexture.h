@@ -11,6 +11,8 @@ enum class Sampling { nearest, smooth };
 class GlTexture {
 public:
     explicit GlTexture(Image pixels);
+    /// A clear canvas. Its zeros are made only if it is drawn on or read before it is first cleared whole.
+    GlTexture(int width, int height);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -18,14 +20,14 @@ public:
     Size size() const { return {width_, height_}; }
     void bind(Sampling sampling);
     /// May change the bound texture, the scissor test and the stencil's write mask.
-    void bindAsTarget(bool withStencil);
+    void bindAsTarget(bool withStencil, bool isClearedWhole = false);
 
     /// The context is about to go, and with it all that was made in it.
     static void forgetContext();
 
 private:
     bool isInDriver() const;
-    void upload();
+    void upload(bool isClearedWhole = false);
     void attachStencil();
 
     int width_;

@@ -130,9 +130,9 @@ TexturePixels Texture::prepare(Image image)
 
 Ref<Texture> Texture::canvas(int width, int height)
 {
-    Image blank(std::max(width, 1), std::max(height, 1));
-    const Size size = blank.size();
-    return make<Texture>(size, Rect{{}, size}, false, std::make_shared<GlTexture>(std::move(blank)), std::string());
+    auto blank = std::make_shared<GlTexture>(std::max(width, 1), std::max(height, 1));
+    const Size size = blank->size();
+    return make<Texture>(size, Rect{{}, size}, false, std::move(blank), std::string());
 }
 
 Texture::Texture(Size size, Rect inked, bool opaque, std::shared_ptr<GlTexture> storage, std::string file, Rect solid)
