@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <iterator>
@@ -309,8 +310,30 @@ std::unique_ptr<GlBatch> GlBatch::create()
         return nullptr;
     for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
         glEnableVertexAttribArray(attribute);
+    GlTexture::chooseCanvasLayout();
     glDisable(GL_DITHER);
+    batch->prepareCommonWays();
     return batch;
+}
+
+// A software driver builds its code for a way of drawing the first time that the way is used, which takes it some
+// milliseconds. Every screen draws most of its pictures in these two, an opaque picture as it is and a translucent one
+// scaled, so they are built before the first frame. Nothing is drawn: the scissor lets no pixel through.
+void GlBatch::prepareCommonWays()
+{
+    // Of a size that is no power of two, as most pictures are not.
+    const auto sample = std::make_shared<GlTexture>(Image(3, 3, colors::white));
+    for (const auto& [blend, sampling] :
+         {std::pair{Blend::replace, Sampling::nearest}, {Blend::normal, Sampling::smooth}}) {
+        Batch way{.pass = {.viewport = {0, 0, 1, 1}},
+                  .texture = sample,
+                  .blend = blend,
+                  .sampling = sampling,
+                  .isUntinted = true};
+        const GlVertex corner{.x = 0, .y = 0, .w = 1, .u = 0, .v = 0, .color = colors::white};
+        way.triangles.push_back({corner, corner, corner});
+        draw(way, {0, 0, 0, 0});
+    }
 }
 
 GlBatch::~GlBatch()
@@ -503,7 +526,13 @@ Image GlBatch::read(GlTexture* target, Viewport area)
     submit();
     bindTarget(target, false);
     Image image(area.width, area.height);
-    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    const bool isBlueFirst = target && target->isBlueFirst();
+    glReadPixels(area.x, area.y, area.width, area.height, isBlueFirst ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    if (isBlueFirst) {
+        for (Color& pixel : image.pixels())
+            std::swap(pixel.r, pixel.b);
+    }
     return image;
 }
 

@@ -106,6 +106,7 @@ private:
     /// The whole target, or only the area.
     void clearNow(GlTexture* target, std::optional<Color> color, bool withStencil,
                   std::optional<Viewport> area = std::nullopt);
+    void prepareCommonWays();
     void draw(const Batch& batch);
     void draw(const Batch& batch, const Viewport& scissor);
     void applyProgram(const Pass& pass, bool untinted) const;

@@ -18,10 +18,14 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
 
     Size size() const { return {width_, height_}; }
+    /// Whether the driver keeps its colours in the order blue, green, red, alpha.
+    bool isBlueFirst() const;
     void bind(Sampling sampling);
     /// May change the bound texture, the scissor test and the stencil's write mask.
     void bindAsTarget(bool withStencil, bool isClearedWhole = false);
 
+    /// For a new context: canvases are kept in the window's order of the colours if the driver can draw into that.
+    static void chooseCanvasLayout();
     /// The context is about to go, and with it all that was made in it.
     static void forgetContext();
 
@@ -32,6 +36,7 @@ private:
 
     int width_;
     int height_;
+    bool isCanvas_ = false;
     /// Until they are handed to the driver.
     Image pixels_;
     int context_ = 0;
