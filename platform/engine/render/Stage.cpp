@@ -18,6 +18,20 @@ bool isOutOfSight(const GlBatch::Triangle& triangle)
            all([](const GlVertex& v) { return v.w <= 0; });
 }
 
+/// Whether the triangle has no area, as that of a picture that springs up from nothing has at first.
+bool isFlat(const GlBatch::Triangle& triangle)
+{
+    if (std::ranges::any_of(triangle, [](const GlVertex& v) { return v.w <= 0; }))
+        return false;
+    const auto at = [&triangle](int corner) {
+        const GlVertex& v = triangle[corner];
+        return Vec2{v.x / v.w, v.y / v.w};
+    };
+    const Vec2 one = at(1) - at(0);
+    const Vec2 other = at(2) - at(0);
+    return one.x * other.y - one.y * other.x == 0;
+}
+
 /// With premultiplied alpha, light that covers nothing is added by the normal blend; so the two share their batches.
 Color driverColor(Color color, Blend blend)
 {
@@ -79,7 +93,8 @@ bool Stage::hides(std::span<const Vertex> vertices, const Transform& transform) 
         return true;
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         const auto at = [&](std::size_t corner) { return project(transform.apply(vertices[corner].position)); };
-        if (!isOutOfSight({at(i), at(i + 1), at(i + 2)}))
+        const GlBatch::Triangle triangle{at(i), at(i + 1), at(i + 2)};
+        if (!isOutOfSight(triangle) && !isFlat(triangle))
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "engine/render/Decoder.h"
 
 #include "engine/render/PendingPixels.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
@@ -77,6 +78,27 @@ TEST_F(DecoderTest, APictureIsDecodedWhereItIsNeededIfNoWorkerIsFreeAndOtherwise
     waitUntilDone(*other);
     EXPECT_TRUE(otherHasRun);
     EXPECT_TRUE(other->take());
+}
+
+TEST_F(DecoderTest, APictureThatSpringsUpFromNothingIsNotWaitedForUntilItHasASize)
+{
+    Decoder decoder(1);
+    Gate gate;
+    const auto held = decoder.start(gate.read(), {3, 3});
+    gate.waitUntilBegun();
+    std::atomic<bool> hasRun = false;
+    auto* sprite =
+        scene().add(Sprite::create(make<Texture>(Size{2, 2}, decoder.start(watched(hasRun), {2, 2}), "up.png")));
+    sprite->setPosition({320, 480});
+    sprite->setScale(0);
+    screenshot();
+    EXPECT_FALSE(hasRun);
+
+    // The worker is still held, so the frame that shows it decodes it.
+    sprite->setScale(1);
+    EXPECT_EQ(pixelAt({320, 480}), colors::white);
+    EXPECT_TRUE(hasRun);
+    gate.release();
 }
 
 TEST_F(DecoderTest, APictureDroppedWhileQueuedIsNotDecodedAndOneDroppedWhileDecodingGoesQuietly)
