@@ -68,14 +68,7 @@ BasicField<Node> BasicField<Node>::operator[](std::string_view key) const
 template <class Node>
 BasicField<Node> BasicField<Node>::operator[](std::size_t index) const
 {
-    std::optional<Node> found;
-    if (is(FieldKind::list, "is not a list")) {
-        std::size_t at = 0;
-        node_->forEachElement([&](Node element) {
-            if (at++ == index)
-                found = element;
-        });
-    }
+    const std::optional<Node> found = is(FieldKind::list, "is not a list") ? node_->at(index) : std::nullopt;
     return {found, key_, nesting_ + 1, *fault_};
 }
 

@@ -10,6 +10,7 @@
 //     double number() const;                          // for a number
 //     std::string_view or std::string text() const;   // for a text
 //     std::size_t count() const;                      // for a list
+//     std::optional<Node> at(std::size_t) const;      // for a list, the value at the index if it has one
 //     void forEachElement(visit(Node)) const;         // for a list, in order
 //     void forEachMember(visit(std::string_view key, Node)) const;  // for a dictionary, in the file's order
 #pragma once

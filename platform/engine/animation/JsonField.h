@@ -43,6 +43,12 @@ struct JsonNode {
         return list.size();
     }
 
+    std::optional<JsonNode> at(std::size_t index) const
+    {
+        const simdjson::simdjson_result<simdjson::dom::element> found = element.get_array().value_unsafe().at(index);
+        return found.error() ? std::nullopt : std::optional(JsonNode{found.value_unsafe()});
+    }
+
     template <class Visit>
     void forEachElement(Visit visit) const
     {

@@ -28,6 +28,12 @@ struct PropertyNode {
     std::string text() const { return value->asString(); }
     std::size_t count() const { return value->asList().size(); }
 
+    std::optional<PropertyNode> at(std::size_t index) const
+    {
+        const auto& list = value->asList();
+        return index < list.size() ? std::optional(PropertyNode{&list[index]}) : std::nullopt;
+    }
+
     template <class Visit>
     void forEachElement(Visit visit) const
     {

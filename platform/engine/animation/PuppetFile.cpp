@@ -120,10 +120,13 @@ Node* findPart(const std::vector<Ref<Node>>& parts, const JsonField& field)
 template <class Key>
 std::vector<Key> readKeys(const JsonField& track, Key (*readKey)(double time, const JsonField& key))
 {
+    const JsonField list = track["keys"];
+    const std::vector<JsonField> fields = list.elements();
     std::vector<Key> keys;
-    for (const JsonField& key : track["keys"].elements())
+    keys.reserve(fields.size());
+    for (const JsonField& key : fields)
         keys.push_back(readKey(key[0].required().amount(), key));
-    track["keys"].require(std::ranges::is_sorted(keys, {}, &Key::time), "are out of order");
+    list.require(std::ranges::is_sorted(keys, {}, &Key::time), "are out of order");
     return keys;
 }
 
