@@ -39,7 +39,8 @@ void FrameMeter::measure(double logicSeconds)
     logic_.add(logicSeconds);
     keepPaceOfSceneChange();
     const bool due = ++frameCount_ % drawEvery_ == 0;
-    if (!due && logicSeconds < longLogic)
+    const bool opening = isFirstOfScreen();
+    if (!due && !opening && !director().isChangingScene() && logicSeconds < longLogic)
         return;
 
     const double seconds = logicSeconds + timeDrawing();
@@ -53,6 +54,18 @@ void FrameMeter::measure(double logicSeconds)
         scene.bareFrames.add(bareFrame);
         bareFrames_.add(bareFrame);
     }
+}
+
+bool FrameMeter::isFirstOfScreen()
+{
+    if (const std::string screen = runningScreenName(); screen != screen_) {
+        screen_ = screen;
+        firstFramesLeft_ = drawEvery_;
+    }
+    if (firstFramesLeft_ == 0)
+        return false;
+    --firstFramesLeft_;
+    return true;
 }
 
 void FrameMeter::keepPaceOfSceneChange()

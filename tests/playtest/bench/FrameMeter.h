@@ -7,7 +7,9 @@
 //
 // The frames of a change of scene keep the game's own pace, one each frame interval as the shell shows them: that time
 // is what the workers have to unpack the next screen's pictures while the old one fades. Run faster, the first frame
-// of every screen would wait for pictures that in the game are long ready.
+// of every screen would wait for pictures that in the game are long ready. These frames are all drawn, as are the
+// first few of every screen, when most pictures come in and go to the driver: the game spreads that work over the
+// frames that it draws, and one drawn frame in a few would take it all at once.
 #pragma once
 
 #include "playtest/bench/Process.h"
@@ -44,6 +46,8 @@ public:
 private:
     void measure(double logicSeconds);
     void keepPaceOfSceneChange();
+    /// Whether this is one of the first frames since the screen that runs last changed.
+    bool isFirstOfScreen();
 
     Player& player_;
     Process& bareProgram_;
@@ -51,6 +55,8 @@ private:
     long frameCount_ = 0;
     /// When the logic of the frame before ended.
     double previousFrame_ = 0;
+    std::string screen_;
+    int firstFramesLeft_ = 0;
     Scenes scenes_;
     Series logic_;
     Series bareFrames_;
