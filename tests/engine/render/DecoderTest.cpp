@@ -99,6 +99,7 @@ TEST_F(DecoderTest, APictureThatSpringsUpFromNothingIsNotWaitedForUntilItHasASiz
     EXPECT_EQ(pixelAt({320, 480}), colors::white);
     EXPECT_TRUE(hasRun);
     gate.release();
+    waitUntilDone(*held);
 }
 
 TEST_F(DecoderTest, APictureDroppedWhileQueuedIsNotDecodedAndOneDroppedWhileDecodingGoesQuietly)
