@@ -3,6 +3,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/PageTurnTransition.h"
+#include "engine/render/Renderer.h"
 #include "food_module/Kitchen.h"
 #include "screens/StoryScene2.h"
 #include "screens/StorySkipping.h"
@@ -37,9 +38,20 @@ bool StoryScene::init()
     soundFireworks();
     addSkipButtonIfStoryWasSeen(*this);
     sounds().playSoundWithKey("voice_openingstory_scene1");
-    run(after(pageDuration - unpackingLead, [this] { nextPage_ = Layout::create(StoryScene2::pageFile); }));
+    run(after(pageDuration - unpackingLead, [this] { prepareNextPage(); }));
     run(after(pageDuration, opener<StoryScene2>(pageTurn)));
     return true;
+}
+
+void StoryScene::prepareNextPage()
+{
+    nextPage_ = Layout::create(StoryScene2::pageFile);
+    // Where that page lies, so that what the turn shows first is what goes to the driver.
+    nextPage_->setPosition(contentSize().centre());
+    startTimer("handOverNextPage", everyFrame, [this](double) {
+        if (renderer().handOver(*nextPage_))
+            stopTimer("handOverNextPage");
+    });
 }
 
 void StoryScene::addFestival()

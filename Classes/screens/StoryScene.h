@@ -12,10 +12,13 @@ public:
     bool init() override;
 
 private:
+    /// The turn shows the next page from its first frame, so its pictures are unpacked and handed to the driver
+    /// before.
+    void prepareNextPage();
     void addFestival();
     void soundFireworks();
 
-    /// Built only so that its pictures are unpacked before the turn, which shows the next page from its first frame.
+    /// Built only for its pictures.
     Ref<Layout> nextPage_;
 };
 

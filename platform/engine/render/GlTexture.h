@@ -21,6 +21,10 @@ public:
     /// Whether the driver keeps its colours in the order blue, green, red, alpha.
     bool isBlueFirst() const;
     void bind(Sampling sampling);
+    /// Whether it is a picture that the driver has not got yet.
+    bool isToHandOver() const { return !isCanvas_ && !isInDriver(); }
+    /// Gives the picture to the driver without using it. May change the bound texture.
+    void handOver() { upload(); }
     /// May change the bound texture, the scissor test and the stencil's write mask.
     void bindAsTarget(bool withStencil, bool isClearedWhole = false);
 

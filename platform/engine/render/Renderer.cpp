@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Premultiplied.h"
 #include "engine/render/Stage.h"
@@ -62,6 +63,12 @@ struct Renderer::State {
     std::optional<Stage> frame;
     /// Where drawing goes at the moment; null when it goes nowhere.
     Stage* stage = nullptr;
+    Size visibleSize;
+    /// While a node's pictures are handed over, when that stops, and the window as it sees it.
+    std::optional<double> handOverUntil;
+    std::optional<Stage> lookout;
+    /// Whether every picture met so far in the handing over is in the driver.
+    bool isAllHandedOver = false;
 };
 
 Renderer& renderer()
@@ -127,6 +134,7 @@ void Renderer::beginFrame(Size visibleSize)
     if (!isStarted())
         return;
     state_->frameViewport = state_->chosenViewport.value_or(pixelForPoint(visibleSize));
+    state_->visibleSize = visibleSize;
     state_->batch->clear(nullptr, colors::black);
     state_->stage = &state_->frame.emplace(*state_->batch, nullptr, state_->frameViewport, visibleSize);
 }
@@ -156,6 +164,8 @@ void Renderer::drawPicture(const Texture& texture, const DrawState& state, Blend
 void Renderer::drawPicture(const Texture& texture, const Rect& part, const Rect& target, const DrawState& state,
                            Blend blend)
 {
+    if (state_->handOverUntil)
+        return handOverPicture(texture, quad(target, {}), state);
     // A picture still being decoded is waited for only if it shows: one that lies out of sight, as most of a long
     // scrolling strip does when a screen opens, is taken in on a later frame.
     if (!texture.isReady() &&
@@ -173,6 +183,8 @@ void Renderer::drawPicture(const Texture& texture, const Rect& part, const Rect&
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const DrawState& state,
                              Blend blend)
 {
+    if (state_->handOverUntil && texture)
+        handOverPicture(*texture, vertices, state);
     if (state_->stage && state.tint.a != 0)
         state_->stage->drawTriangles(texture, vertices, state, blend);
 }
@@ -184,7 +196,9 @@ void Renderer::fillRect(const Rect& rect, const DrawState& state)
 
 void Renderer::drawOnTop(double globalZ, Callback<> draw)
 {
-    if (state_->stage)
+    if (state_->handOverUntil)
+        draw();
+    else if (state_->stage)
         state_->stage->postpone(globalZ, std::move(draw));
 }
 
@@ -202,8 +216,48 @@ void Renderer::popScissor()
 
 void Renderer::drawMasked(const Mask& mask, const Callback<>& drawContent)
 {
-    if (state_->stage)
+    if (state_->handOverUntil) {
+        mask.draw();
+        drawContent();
+    } else if (state_->stage) {
         state_->stage->drawMasked(mask, drawContent);
+    }
+}
+
+bool Renderer::handOver(Node& node, double seconds)
+{
+    // Before the first frame, the window's size is not known.
+    if (!isStarted() || state_->handOverUntil || state_->visibleSize.width <= 0)
+        return false;
+    // With no stage, nothing that the node does reaches the driver but its pictures. The lookout only tells which of
+    // them would show in the window.
+    Stage* drawing = std::exchange(state_->stage, nullptr);
+    state_->lookout.emplace(*state_->batch, nullptr, state_->frameViewport, state_->visibleSize);
+    state_->handOverUntil = steadySeconds() + seconds;
+    state_->isAllHandedOver = true;
+    node.visit(*this);
+    state_->handOverUntil.reset();
+    state_->lookout.reset();
+    state_->stage = drawing;
+    return state_->isAllHandedOver;
+}
+
+void Renderer::handOverPicture(const Texture& texture, std::span<const Vertex> vertices, const DrawState& state)
+{
+    // What is out of sight or clear now is handed over when it shows, as it would be without this.
+    if (state.tint.a == 0 || state_->lookout->hides(vertices, state.transform))
+        return;
+    if (!texture.isReady()) {
+        state_->isAllHandedOver = false;
+        return;
+    }
+    GlTexture& storage = *texture.storage();
+    if (!storage.isToHandOver())
+        return;
+    if (steadySeconds() < *state_->handOverUntil)
+        storage.handOver();
+    else
+        state_->isAllHandedOver = false;
 }
 
 void Renderer::drawInto(Texture& canvas, const Callback<>& draw)

@@ -76,6 +76,14 @@ public:
     /// Masks nest, eight deep.
     void drawMasked(const Mask& mask, const Callback<>& drawContent);
 
+    /// What a frame can spare for handing pictures over: a frame of play takes some 10 ms, and this keeps it within
+    /// its 60th of a second.
+    static constexpr double handOverSecondsPerFrame = 0.003;
+    /// Hands to the driver, for about so many seconds, the pictures that the node would show in the window now, as far
+    /// as they are unpacked and not there yet; draws nothing. A screen that is about to show then shows without that
+    /// work in its first frame. Answers whether they are all there. Call it outside a canvas's drawing.
+    bool handOver(Node& node, double seconds = handOverSecondsPerFrame);
+
     // For canvases (Texture::canvas). These work inside and outside a frame.
     /// While `draw` runs, the world is the canvas: one point a pixel, the origin at its bottom-left corner.
     void drawInto(Texture& canvas, const Callback<>& draw);
@@ -83,6 +91,8 @@ public:
     Image read(Texture& canvas);
 
 private:
+    void handOverPicture(const Texture& texture, std::span<const Vertex> vertices, const DrawState& state);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "support/Swatches.h"
 
@@ -57,6 +59,35 @@ TEST_F(RendererTest, AroundTheViewportTheWindowIsBlackAlsoUnderAPictureThatCover
     for (const Vec2 outside : {Vec2{10, 10}, {10, 300}, {200, 40}, {360, 300}, {200, 540}})
         EXPECT_EQ(window.at(outside.x, outside.y), colors::black) << outside;
     EXPECT_EQ(window.at(200, 300), red);
+}
+
+bool isInDriver(const Sprite* sprite)
+{
+    return !sprite->texture()->storage()->isToHandOver();
+}
+
+TEST_F(RendererTest, AHandOverGivesTheDriverThePicturesThatANodeShowsAndDrawsNothing)
+{
+    const auto page = Node::create();
+    auto* plain = page->add(patch({{0, 0}, {10, 10}}, red));
+    auto* onTop = page->add(patch({{20, 0}, {10, 10}}, blue));
+    onTop->setGlobalZ(1);
+    auto* clip = page->add(ClippingNode::create(patch({{40, 0}, {10, 10}}, colors::white)));
+    auto* masked = clip->add(patch({{40, 0}, {10, 10}}, red));
+    auto* clear = page->add(patch({{60, 0}, {10, 10}}, green));
+    clear->setOpacity(0);
+    auto* outOfSight = page->add(patch({{2000, 0}, {10, 10}}, blue));
+    const auto shown = {plain, onTop, masked};
+
+    renderer().beginFrame(director().visibleSize());
+    EXPECT_FALSE(renderer().handOver(*page, 0));
+    EXPECT_TRUE(std::ranges::none_of(shown, isInDriver));
+    EXPECT_TRUE(renderer().handOver(*page, 1));
+    renderer().endFrame();
+    EXPECT_TRUE(std::ranges::all_of(shown, isInDriver));
+    EXPECT_FALSE(isInDriver(clear) || isInDriver(outOfSight)) << "they go when they show, as without a hand-over";
+    EXPECT_EQ(inkIn(renderer().readFrame()), Rect());
+    EXPECT_TRUE(renderer().handOver(*page, 0)) << "nothing is left to hand over";
 }
 
 TEST_F(RendererTest, GlobalZDrawsOverTheSceneInOrder)

@@ -1,5 +1,6 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/FadeTransition.h"
+#include "engine/render/GlTexture.h"
 #include "engine/render/PageTurnTransition.h"
 #include "engine/render/Renderer.h"
 #include "support/Swatches.h"
@@ -30,6 +31,20 @@ TEST_F(TransitionsTest, AFadeGoesThroughBlack)
     expectColors(look<FadeTransition>(0.25), {{{300, 300}, {127, 0, 0}}, {{10, 950}, {0, 127, 0}}});
     EXPECT_EQ(inkIn(look<FadeTransition>(0.5)), Rect());
     expectColors(look<FadeTransition>(0.75), {{{300, 300}, {0, 0, 127}}});
+}
+
+TEST_F(TransitionsTest, AFadeHandsTheNewScenesPicturesToTheDriverAfterTheFrameThatMadeIt)
+{
+    const auto picture = patch({{0, 0}, {10, 10}}, blue);
+    const auto fade = FadeTransition::create(1, Scene::showing(picture));
+    const auto oldScene = Scene::showing(ColorLayer::create(red));
+    const auto isInDriver = [&] { return !picture->texture()->storage()->isToHandOver(); };
+    for (const double progress : {0.0, 0.1}) {
+        renderer().beginFrame(director().visibleSize());
+        fade->draw(renderer(), *oldScene, progress);
+        renderer().endFrame();
+        EXPECT_EQ(isInDriver(), progress > 0) << progress;
+    }
 }
 
 TEST_F(TransitionsTest, APageTurnsFromTheBottomRightWithoutAJumpAtEitherEnd)
