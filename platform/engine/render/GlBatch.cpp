@@ -318,7 +318,9 @@ std::unique_ptr<GlBatch> GlBatch::create()
 
 // A software driver builds its code for a way of drawing the first time that the way is used, which takes it some
 // milliseconds. Every screen draws most of its pictures in these two, an opaque picture as it is and a translucent one
-// scaled, so they are built before the first frame. Nothing is drawn: the scissor lets no pixel through.
+// scaled, so they are built before the first frame. Nothing is drawn: the scissor lets no pixel through. So is the
+// clearing of a part of the window, as of the bars beside a viewport of another shape; it clears one pixel, which the
+// first frame clears or covers.
 void GlBatch::prepareCommonWays()
 {
     // Of a size that is no power of two, as most pictures are not.
@@ -334,6 +336,7 @@ void GlBatch::prepareCommonWays()
         way.triangles.push_back({corner, corner, corner});
         draw(way, {0, 0, 0, 0});
     }
+    clearNow(nullptr, colors::black, false, Viewport{0, 0, 1, 1});
 }
 
 GlBatch::~GlBatch()
