@@ -167,6 +167,13 @@ Files::~Files()
 void Files::setAssetRoot(std::string_view folder)
 {
     assetRoot_ = asFolder(folder);
+    foundAssets_.clear();
+}
+
+void Files::setSearchPaths(std::vector<std::string> paths)
+{
+    searchPaths_ = std::move(paths);
+    foundAssets_.clear();
 }
 
 void Files::setWritableFolder(std::string_view folder)
@@ -186,14 +193,29 @@ std::string Files::fullPath(std::string_view name) const
     takeInEndedWrites();
     if (isBeingWritten || keptInMemory_.contains(name))
         return std::string(name);
-    if (!name.starts_with('/')) {
-        for (const auto& folder : searchPaths_) {
-            if (auto path = fmt::format("{}{}/{}", assetRoot_, folder, name); isFile(path))
-                return path;
+    if (name.starts_with('/')) {
+        std::string path(name);
+        return isFile(path) ? path : std::string();
+    }
+    return findAsset(name);
+}
+
+std::string Files::findAsset(std::string_view name) const
+{
+    if (const auto found = foundAssets_.find(name); found != foundAssets_.end())
+        return found->second;
+    std::string path;
+    for (const auto& folder : searchPaths_) {
+        if (auto inFolder = fmt::format("{}{}/{}", assetRoot_, folder, name); isFile(inFolder)) {
+            path = std::move(inFolder);
+            break;
         }
     }
-    const auto path = (fs::path(assetRoot_) / name).string();
-    return isFile(path) ? path : std::string();
+    if (auto atRoot = assetRoot_ + std::string(name); path.empty() && isFile(atRoot))
+        path = std::move(atRoot);
+    if (!path.empty())
+        foundAssets_.emplace(name, path);
+    return path;
 }
 
 std::optional<std::string> Files::read(std::string_view name) const

@@ -2,7 +2,9 @@
 //
 // A name is either a full path or relative; a relative one is looked for under each search path in turn and then in
 // the asset root. The game writes only into the writable folder, and what cannot be written there is kept in memory,
-// where later reads find it.
+// where later reads find it. The assets do not change while the game runs, so where a relative name was found is
+// remembered until the asset root or the search paths change: most pictures and sounds are asked for again and again,
+// and a sound may lie under the last of many search paths.
 //
 // A file can also be made and written on a worker thread, so that the frame goes on meanwhile; its readers wait for it.
 #pragma once
@@ -35,7 +37,7 @@ public:
     void setAssetRoot(std::string_view folder);
     /// Folders under the asset root.
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
-    void setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+    void setSearchPaths(std::vector<std::string> paths);
 
     /// Ends in a slash. Until one is set it is empty, and everything written stays in memory.
     const std::string& writableFolder() const { return writableFolder_; }
@@ -63,11 +65,14 @@ public:
     void takeInEndedWrites() const;
 
 private:
+    /// Where a relative name lies among the assets; empty if it is not there.
+    std::string findAsset(std::string_view name) const;
     void waitForWrite(std::string_view path) const;
     void keepInMemory(const std::string& path, std::string bytes, const std::error_code& failure) const;
 
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;
+    mutable std::map<std::string, std::string, std::less<>> foundAssets_;
     std::string writableFolder_;
     // What the worker hands back is taken in by whichever call looks next, reads included.
     mutable std::map<std::string, std::string, std::less<>> keptInMemory_;

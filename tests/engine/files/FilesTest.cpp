@@ -88,6 +88,24 @@ TEST_F(FilesTest, SearchesThePathsInOrderAndThenTheRoot)
         EXPECT_FALSE(files().exists(notAFile)) << notAFile;
 }
 
+TEST_F(FilesTest, WhereANameWasFoundIsForgottenWhenThePathsOrTheRootChange)
+{
+    addFile("voice/bell", "voice");
+    addFile("music/bell", "music");
+    const auto otherRoot = addFile("other/voice/bell", "other");
+    files().setSearchPaths({"voice", "music"});
+    EXPECT_EQ(files().read("bell"), "voice");
+
+    files().setSearchPaths({"music", "voice"});
+    EXPECT_EQ(files().read("bell"), "music");
+    files().setAssetRoot(std::filesystem::path(otherRoot).parent_path().parent_path().string());
+    EXPECT_EQ(files().fullPath("bell"), otherRoot);
+    // Only what was found is remembered; a name that is missing is looked for again.
+    EXPECT_FALSE(files().exists("gong"));
+    addFile("other/voice/gong", "gong");
+    EXPECT_EQ(files().read("gong"), "gong");
+}
+
 TEST_F(FilesTest, ReadingAMissingFileIsOneErrorThatNamesIt)
 {
     EXPECT_FALSE(files().read("res/wok.png"));
