@@ -19,9 +19,10 @@ namespace {
 
 constexpr int channelCount = 32;
 constexpr int bufferFrames = 1024;
-/// About seventy seconds of decoded sound. Beyond it the sounds heard longest ago are let go; one that is playing is
-/// kept, whatever its size.
-constexpr std::size_t decodedBudget = std::size_t{12} << 20;
+/// About fifty seconds of decoded sound: the voices and effects of a step or two. Beyond it the sounds heard longest
+/// ago are let go; one that is playing is kept, whatever its size. One let go costs a worker about a millisecond for
+/// each second of sound when it is played again, and it starts a frame or so later.
+constexpr std::size_t decodedBudget = std::size_t{8} << 20;
 
 int repeats(bool loop)
 {
