@@ -133,6 +133,7 @@ void Director::completeSceneChange()
     dispose(std::exchange(leavingScene_, nullptr));
     transition_ = nullptr;
     textures().dropUnused();
+    trimmer_.trimSoon();
     input().setEnabled(true);
 }
 

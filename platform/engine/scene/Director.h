@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/MemoryTrimmer.h"
 #include "engine/scene/Transition.h"
 
 #include <optional>
@@ -80,6 +81,8 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;
+    /// What the old scene was made of goes back to the system before the next change piles a new scene on top.
+    MemoryTrimmer trimmer_;
 };
 
 Director& director();
