@@ -21,9 +21,6 @@ double residentMib()
 
 TEST(MemoryTrimmerTest, GivesBackThePagesOfSmallBlocksFreedAmongBlocksThatAreKept)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers keep heaps of their own";
-#endif
     // 64 MiB of small blocks, of which one in every 64 stays, so that the heap cannot simply shrink from its end.
     constexpr int blockCount = 64 * 1024;
     constexpr int blockBytes = 1024;
@@ -41,7 +38,12 @@ TEST(MemoryTrimmerTest, GivesBackThePagesOfSmallBlocksFreedAmongBlocksThatAreKep
         trimmer.trimSoon();
         trimmer.trimSoon();
     }
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // Their allocators keep heaps of their own, which the trim does not reach; the thread's handover is still checked.
+    static_cast<void>(freed);
+#else
     EXPECT_GT(freed - residentMib(), 32);
+#endif
 }
 
 } // namespace
