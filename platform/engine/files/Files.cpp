@@ -204,18 +204,14 @@ std::string Files::findAsset(std::string_view name) const
 {
     if (const auto found = foundAssets_.find(name); found != foundAssets_.end())
         return found->second;
-    std::string path;
+    const auto remember = [&](std::string path) { return foundAssets_.emplace(name, std::move(path)).first->second; };
     for (const auto& folder : searchPaths_) {
-        if (auto inFolder = fmt::format("{}{}/{}", assetRoot_, folder, name); isFile(inFolder)) {
-            path = std::move(inFolder);
-            break;
-        }
+        if (auto path = fmt::format("{}{}/{}", assetRoot_, folder, name); isFile(path))
+            return remember(std::move(path));
     }
-    if (auto atRoot = assetRoot_ + std::string(name); path.empty() && isFile(atRoot))
-        path = std::move(atRoot);
-    if (!path.empty())
-        foundAssets_.emplace(name, path);
-    return path;
+    if (auto path = assetRoot_ + std::string(name); isFile(path))
+        return remember(std::move(path));
+    return {};
 }
 
 std::optional<std::string> Files::read(std::string_view name) const
