@@ -93,10 +93,10 @@ void setColorWrites(bool enabled)
     glColorMask(writes, writes, writes, writes);
 }
 
-void bindTarget(GlTexture* target, bool withStencil, bool isClearedWhole = false)
+void bindTarget(GlTexture* target, bool isClearedWhole = false)
 {
     if (target)
-        target->bindAsTarget(withStencil, isClearedWhole);
+        target->bindAsTarget(isClearedWhole);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -439,7 +439,7 @@ void GlBatch::clearWindowAsNeeded()
 void GlBatch::finishFrame()
 {
     submit();
-    bindTarget(nullptr, false);
+    bindTarget(nullptr);
 }
 
 void GlBatch::waitForDriver()
@@ -460,7 +460,7 @@ void GlBatch::draw(const Batch& batch, const Viewport& scissor)
 {
     const Pass& pass = batch.pass;
     const bool colouring = pass.kind == Pass::Kind::colour;
-    bindTarget(pass.target.get(), pass.stencilBits != 0);
+    bindTarget(pass.target.get());
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
     setEnabled(GL_SCISSOR_TEST, scissor != pass.viewport);
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
@@ -506,7 +506,7 @@ void GlBatch::clear(GlTexture* target, Color color)
 
 void GlBatch::clearNow(GlTexture* target, std::optional<Color> color, bool withStencil, std::optional<Viewport> area)
 {
-    bindTarget(target, false, color && !area);
+    bindTarget(target, color && !area);
     setEnabled(GL_SCISSOR_TEST, area.has_value());
     if (area)
         glScissor(area->x, area->y, area->width, area->height);
@@ -527,7 +527,7 @@ void GlBatch::clearNow(GlTexture* target, std::optional<Color> color, bool withS
 Image GlBatch::read(GlTexture* target, Viewport area)
 {
     submit();
-    bindTarget(target, false);
+    bindTarget(target);
     Image image(area.width, area.height);
     const bool isBlueFirst = target && target->isBlueFirst();
     glReadPixels(area.x, area.y, area.width, area.height, isBlueFirst ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,

@@ -111,7 +111,7 @@ void GlTexture::upload(bool isClearedWhole)
                  image.pixels().empty() ? nullptr : image.pixels().data());
 }
 
-void GlTexture::bindAsTarget(bool withStencil, bool isClearedWhole)
+void GlTexture::bindAsTarget(bool isClearedWhole)
 {
     if (!isInDriver())
         upload(isClearedWhole);
@@ -119,11 +119,10 @@ void GlTexture::bindAsTarget(bool withStencil, bool isClearedWhole)
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+        attachStencil();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     }
-    if (withStencil && stencil_ == 0)
-        attachStencil();
 }
 
 void GlTexture::attachStencil()

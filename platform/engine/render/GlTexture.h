@@ -25,8 +25,10 @@ public:
     bool isToHandOver() const { return !isCanvas_ && !isInDriver(); }
     /// Gives the picture to the driver without using it. May change the bound texture.
     void handOver() { upload(); }
-    /// May change the bound texture, the scissor test and the stencil's write mask.
-    void bindAsTarget(bool withStencil, bool isClearedWhole = false);
+    /// May change the bound texture, the scissor test and the stencil's write mask. A canvas has a stencil buffer
+    /// from the first, as the window has: a software driver builds its code for each way of drawing anew for a target
+    /// without one, which took 20 ms and more in the first frame that filled a canvas with a whole screen.
+    void bindAsTarget(bool isClearedWhole = false);
 
     /// For a new context: canvases are kept in the window's order of the colours if the driver can draw into that.
     static void chooseCanvasLayout();
